@@ -1,0 +1,33 @@
+#include "core/frmShowErr.h"
+
+#include "core/modShowErr.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QScreen>
+
+frmShowErr::frmShowErr() : QWidget(QApplication::activeWindow(), Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Notice"));
+  // The design gives the outer size 10905 x 7665 twips (frame included) and the list at
+  // 60, 150; the list keeps those margins inside the client area.
+  const QSize client = platform::twipsSize(10905 - 120, 7665 - 450);
+  setFixedSize(client);
+  listShowErr = new QListWidget(this);
+  const int left = platform::twipsToPixels(60), top = platform::twipsToPixels(150);
+  listShowErr->setGeometry(left, top, client.width() - 2 * left, client.height() - top - left);
+  connect(listShowErr, &QListWidget::itemClicked, this, [this] { listShowErr_Click(); });
+}
+
+void frmShowErr::Form_Load() {
+  listShowErr->addItems(modShowErr::Notices());
+  connect(&modShowErr::notifier(), &modShowErr::Notifier::reported, this,
+          [this](const QString& location) { listShowErr->addItem(location); });
+  // centred on the owner (or the screen when there is none)
+  const QRect area = parentWidget() ? parentWidget()->frameGeometry()
+                                    : QApplication::primaryScreen()->availableGeometry();
+  move(area.center() - rect().center());
+  show();
+}
+
+void frmShowErr::listShowErr_Click() {}

@@ -1,0 +1,38 @@
+#pragma once
+// The program-wide error report. A procedure that traps failures hands its location
+// ("window or module->procedure", e.g. "modCommun->OpenCom") to ShowErrInfo and returns.
+// The report writes the location to the log and adds it to the Notice window's list, so a
+// failure is never silent; it never interrupts the caller.
+#include "platform/errortrap.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace modShowErr {
+
+void ShowErrInfo(const QString& location);
+
+// The same, with the failure's own text for the log (the Notice list shows the location).
+void ShowErrInfo(const QString& location, const QString& detail);
+
+// Every location reported so far in this run, oldest first.
+const QStringList& Notices();
+
+// Tells listeners (the Notice window) about each new report.
+class Notifier : public QObject {
+  Q_OBJECT
+ signals:
+  void reported(const QString& location);
+};
+Notifier& notifier();
+
+// Runs body inside the error trap of the procedure at location: on a failure the location is
+// reported and false comes back; what the body changed before the failure stays changed.
+template <class Body>
+bool Trap(const QString& location, Body&& body) noexcept {
+  return platform::runTrapped(std::forward<Body>(body),
+                              [&](const QString& what) { ShowErrInfo(location, what); });
+}
+
+}  // namespace modShowErr

@@ -1,0 +1,32 @@
+#pragma once
+// Program-wide values that every part of the program reads. They are settled during start-up
+// and stay as they are for the whole run (a language change restarts the program).
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Interface language: 1 simplified Chinese, 2 traditional Chinese, 3 English. Any other value
+// behaves as 3 (see languageOrEnglish).
+extern std::int16_t gintLanguage;
+
+// Full path of the settings file dravenk.def.
+extern QString gstrDefFile;
+
+// Marks the end of a list in the settings file.
+extern QString gstrEndOfItem;
+
+// The UI text table of the current language, indexed 0..1000.
+inline constexpr int kSoftFaceSize = 1001;
+extern std::array<QString, kSoftFaceSize> gstrSoftFace;
+
+// gintLanguage when it is 1, 2 or 3, otherwise 3.
+inline int languageOrEnglish() {
+  return (gintLanguage == 1 || gintLanguage == 2) ? gintLanguage : 3;
+}
+
+// Entry n of the UI text table; an index outside the table gives an empty text.
+inline const QString& softFace(int n) {
+  static const QString none;
+  return (n >= 0 && n < kSoftFaceSize) ? gstrSoftFace[static_cast<std::size_t>(n)] : none;
+}

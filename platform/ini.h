@@ -1,0 +1,35 @@
+#pragma once
+// Settings files of the INI kind, read and written key by key with the rules the program
+// has always relied on:
+//  - section and key names compare without regard to letter case, and the first match wins
+//    (a section that appears twice is only searched where it first appears);
+//  - a value is trimmed of surrounding blanks and cut to (size - 1) characters;
+//  - the default applies when the file, section or key is missing (it is cut the same way);
+//  - a write creates the file, the section or the key when missing, replaces an existing value
+//    and keeps every other line (comments, blank lines, unknown keys) as it was.
+// Files are UTF-8. A value with a line break, a section name with ']' and a key name with '='
+// are refused, since they would change the file's structure.
+#include <QString>
+
+namespace platform::ini {
+
+// Reads the text of [section] key from file. size is the length of the caller's buffer in
+// characters: at most size - 1 characters come back (none when size is 1 or less).
+QString readString(const QString& file, const QString& section, const QString& key,
+                   const QString& defaultValue, int size);
+
+// Writes key=value into [section] of file. Returns false when the names or the value are
+// refused or the file cannot be written; the file is then unchanged.
+bool writeString(const QString& file, const QString& section, const QString& key,
+                 const QString& value);
+
+// True when a name or value can be stored without changing the file's structure.
+bool validSectionName(const QString& name);
+bool validKeyName(const QString& name);
+bool validValue(const QString& value);
+
+// Forgets what was read from files, so the next read looks at the disk again even when a file
+// was replaced within the same instant. Reads notice ordinary changes by themselves.
+void forgetCachedFiles();
+
+}  // namespace platform::ini

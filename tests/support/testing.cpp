@@ -1,0 +1,45 @@
+#include "testing.h"
+
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+namespace testing_support {
+
+ProgramFolder::ProgramFolder() : shipped_(QCoreApplication::applicationDirPath()) {
+  platform::setProgramFolder(dir_.path());
+}
+
+ProgramFolder::~ProgramFolder() { platform::setProgramFolder(QString()); }
+
+QString ProgramFolder::path(const QString& name) const {
+  return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+}
+
+bool ProgramFolder::ship(const QString& name) const {
+  return QFile::copy(shipped_ + u'/' + name, path(name));
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QString screenshot(QWidget& window, const QString& name) {
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+  QDir().mkpath(folder);
+  const QString file = QDir::cleanPath(folder + u'/' + name + QStringLiteral(".png"));
+  window.grab().save(file);
+  return file;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,32 @@
+#pragma once
+// Helpers shared by the tests.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class QWidget;
+
+namespace testing_support {
+
+// A fresh folder for one test; it becomes the program folder while the object lives, so
+// settings and data files of the test never touch the build's own copies.
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  ~ProgramFolder();
+  QString path(const QString& name = QString()) const;
+  // Copies a shipped file from the build's program folder into this one.
+  bool ship(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+  QString shipped_;
+};
+
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Saves a picture of a window under <build>/screenshots/<name>.png and returns its path.
+QString screenshot(QWidget& window, const QString& name);
+
+}  // namespace testing_support
