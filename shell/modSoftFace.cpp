@@ -6,7 +6,7 @@
 namespace modSoftFace {
 
 void InitSoftFaceStr() {
-  if (gintLanguage != 1 && gintLanguage != 2 && gintLanguage != 3) gintLanguage = 3;
+  gintLanguage = static_cast<std::int16_t>(languageOrEnglish());
   const std::span<const SoftFaceText> texts = gintLanguage == 1   ? SimplifiedChineseTexts()
                                               : gintLanguage == 2 ? TraditionalChineseTexts()
                                                                   : EnglishTexts();
