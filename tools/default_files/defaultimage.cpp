@@ -5,7 +5,7 @@
 
 // The default image, byte by byte.
 //
-// Every byte not named below is erased (0xFF): all 256 channel records (0xC800..0xCFFF) and name
+// Every byte not named below is erased (0xFF): all 256 channel records (0xC800..0xD7FF) and name
 // slots (0xD800..0xDFFF) are empty; the auto-dial memories, PTT-ID, ID and stun codes, phone book,
 // two-tone list, FM channels, embedded message lines, power-on messages, power-on and full-reset
 // passwords and the program password are empty (0xFF is their empty form); the alignment page 58
@@ -15,8 +15,8 @@
 //
 // Option bytes with a stated default (the value an out-of-range byte is repaired to when the
 // option pages load) hold that default; those without one hold the choice marked "chosen",
-// with its reason. The option pages load every byte below unchanged, so loading the template and
-// saving it again gives the same data.
+// with its reason. Every value below is one that its control shows as it stands, so loading the
+// option pages from the template repairs nothing and changes no byte.
 namespace default_files {
 namespace {
 
