@@ -1,19 +1,17 @@
-#include "core/frmShowErr.h"
+// The program starts with its start-up window, whose load settles the settings, the language
+// and the tables; its timer then runs the main window's start-up.
+#include "shell/frmSplash.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Talvex"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Talvex"));
-  auto* view = window.menuBar()->addMenu(QStringLiteral("View"));
-  view->addAction(QStringLiteral("提示"), [] { frmShowErr::get(); });
-  window.setCentralWidget(new QLabel(QStringLiteral("Talvex radio programming"), &window));
-  window.resize(880, 640);
-  window.show();
+  frmSplash& splash = frmSplash::get();
+  if (splash.EndsProgram()) {
+    splash.close();
+    return 0;
+  }
+  splash.show();
   return QApplication::exec();
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Messages of the shell that the UI text table does not hold, in the three languages (chosen
+// by gintLanguage like the table): the failures that the program shows where it once stayed
+// silent.
+#include <QString>
+
+namespace modShellText {
+
+// The start-up stopped at a step; detail says what failed.
+QString StartFailed(const QString& detail);
+// The help page of the language cannot be opened.
+QString HelpNotOpened(const QString& path);
+// The language switch could not store the language in the settings file.
+QString LanguageNotStored(const QString& settingsFile);
+// The new copy of the program did not start; the language is stored for the next start.
+QString RestartFailed();
+// The template for New cannot be read; nothing was changed.
+QString TemplateNotRead(const QString& path);
+// The exit is refused while a transfer with the radio runs.
+QString ExitWhileBusy();
+
+}  // namespace modShellText

@@ -1,0 +1,20 @@
+#pragma once
+// The program's own pictures, drawn in code: the toolbar pictures of the main window, the
+// window icon and the start-up pictures.
+#include <QIcon>
+#include <QImage>
+
+namespace pictures {
+
+// Toolbar picture n of the main window's image list: 1 New, 2 Open, 3 Save, 4 Read,
+// 5 Write, 6 Port, 7 Exit (16 x 16, with a sharper copy for dense screens).
+QIcon ToolbarPicture(int n);
+
+// The icon of the main window and of the About box: a hand-held radio.
+QIcon ProgramIcon();
+
+// The start-up picture, 230 x 70 pixels: language 1, 2 or 3 with the program's subtitle in
+// that language, 0 the built-in picture without a subtitle.
+QImage SplashPicture(int language);
+
+}  // namespace pictures

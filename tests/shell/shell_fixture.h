@@ -1,0 +1,26 @@
+#pragma once
+// A program folder of its own for each test, with the settings file the test writes.
+#include "core/program.h"
+#include "platform/ini.h"
+#include "support/testing.h"
+
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() { QStandardPaths::setTestModeEnabled(true); }
+
+  // Writes the settings file of the program folder.
+  void writeSettings(const QByteArray& text) {
+    ASSERT_TRUE(testing_support::writeFile(folder.path(QStringLiteral("dravenk.def")), text));
+    platform::ini::forgetCachedFiles();
+  }
+  QString setting(const QString& section, const QString& key) {
+    platform::ini::forgetCachedFiles();
+    return platform::ini::readString(folder.path(QStringLiteral("dravenk.def")), section, key,
+                                     QStringLiteral("<missing>"), 256);
+  }
+
+  testing_support::ProgramFolder folder;
+};

@@ -1,0 +1,193 @@
+// The first half of the start-up: settings file, first run, language, fonts and picture.
+#include "shell/frmSplash.h"
+#include "shell/mdifrmMain.h"
+#include "shell/modPlaces.h"
+#include "shell/modStartUp.h"
+#include "shell/shellvalues.h"
+#include "shell_fixture.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using testing_support::ProgramFolder;
+
+namespace {
+
+struct FirstRunCase {
+  const char* name;
+  const char* settings;  // the settings file before the start
+  int locale;            // the system's locale number
+  bool ends;             // the start ends without a window
+  const char* firRun;    // FirRun afterwards
+  const char* language;  // Language afterwards
+  int gintLanguage;      // the language of the run (when it goes on)
+};
+
+class FirstRun : public ShellTest, public ::testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(FirstRun, FollowsTheFirstRunAndLanguageRules) {
+  const FirstRunCase& c = GetParam();
+  if (*c.settings) writeSettings(c.settings);  // an empty text: no settings file at all
+  modStartUp::SetSystemLocaleIdSource([&] { return c.locale; });
+  frmSplash& splash = frmSplash::get();
+  EXPECT_EQ(splash.EndsProgram(), c.ends);
+  EXPECT_EQ(setting("Setting", "FirRun"), QString::fromUtf8(c.firRun));
+  EXPECT_EQ(setting("Setting", "Language"), QString::fromUtf8(c.language));
+  if (c.ends) {
+    EXPECT_FALSE(mdifrmMain::loaded()) << "no window is made";
+    EXPECT_FALSE(splash.tmrSoftInit->isActive());
+  } else {
+    EXPECT_EQ(gintLanguage, c.gintLanguage);
+    mdifrmMain& main = mdifrmMain::get();
+    EXPECT_EQ(main.mnuLangSel0->isChecked(), c.gintLanguage == 1);
+    EXPECT_EQ(main.mnuLangSel1->isChecked(), c.gintLanguage == 2);
+    EXPECT_EQ(main.mnuLangSel2->isChecked(), c.gintLanguage == 3);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(splash.tmrSoftInit->isActive());
+    EXPECT_EQ(splash.tmrSoftInit->interval(), 10);
+    EXPECT_EQ(gstrDefFile, folder.path("dravenk.def"));
+    EXPECT_EQ(gstrEndOfItem, "*EndOfThisItem*");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FirstRun,
+    ::testing::Values(
+        // a settings file without FirRun (or with 2, empty, not a number) ends the start once
+        FirstRunCase{"NoFirRunKey", "[Setting]\n", 2052, true, "1", "<missing>", 0},
+        FirstRunCase{"NoSettingsFile", "", 2052, true, "1", "<missing>", 0},
+        FirstRunCase{"FirRunTwo", "[Setting]\nFirRun=2\nLanguage=1\n", 2052, true, "1", "1", 0},
+        FirstRunCase{"FirRunEmpty", "[Setting]\nFirRun=\n", 2052, true, "1", "<missing>", 0},
+        FirstRunCase{"FirRunNotANumber", "[Setting]\nFirRun=abc\n", 2052, true, "1", "<missing>", 0},
+        FirstRunCase{"FirRunNotWhole", "[Setting]\nFirRun=1.5\n", 2052, true, "1", "<missing>", 0},
+        // the next start takes the system's language
+        FirstRunCase{"Locale2052", "[Setting]\nFirRun=1\n", 2052, false, "0", "1", 1},
+        FirstRunCase{"Locale1028", "[Setting]\nFirRun=1\nLanguage=3\n", 1028, false, "0", "2", 2},
+        FirstRunCase{"Locale1033", "[Setting]\nFirRun=1\n", 1033, false, "0", "3", 3},
+        FirstRunCase{"FirRun7Locale3076", "[Setting]\nFirRun=7\nLanguage=1\n", 3076, false, "0", "3", 3},
+        // later starts keep the stored language whatever the locale
+        FirstRunCase{"StoredLanguageKept", "[Setting]\nFirRun=0\nLanguage=1\n", 1033, false, "0", "1", 1},
+        FirstRunCase{"Language5IsEnglish", "[Setting]\nFirRun=0\nLanguage=5\n", 2052, false, "0", "5", 3},
+        FirstRunCase{"Language0IsEnglish", "[Setting]\nFirRun=0\nLanguage=0\n", 2052, false, "0", "0", 3},
+        FirstRunCase{"Language4IsEnglish", "[Setting]\nFirRun=0\nLanguage=4\n", 2052, false, "0", "4", 3},
+        FirstRunCase{"LanguageMissingIsTraditional", "[Setting]\nFirRun=0\n", 2052, false, "0", "<missing>", 2},
+        FirstRunCase{"LanguageNotANumberIsTraditional", "[Setting]\nFirRun= 0 \nLanguage=x\n", 2052, false, "0", "x", 2}),
+    [](const ::testing::TestParamInfo<FirstRunCase>& info) { return std::string(info.param.name); });
+
+TEST(LocaleNumbers, MapLocaleNamesAndLanguages) {
+  EXPECT_EQ(modStartUp::LocaleIdOf("zh_CN.UTF-8"), 2052);
+  EXPECT_EQ(modStartUp::LocaleIdOf("zh_TW"), 1028);
+  EXPECT_EQ(modStartUp::LocaleIdOf("zh_HK.UTF-8"), 3076);
+  EXPECT_EQ(modStartUp::LocaleIdOf("en_US.UTF-8"), 1033);
+  EXPECT_EQ(modStartUp::LocaleIdOf("de_DE.UTF-8"), 0);
+  EXPECT_EQ(modStartUp::LocaleIdOf("C"), 0);
+  EXPECT_EQ(modStartUp::LanguageForLocale(2052), 1);
+  EXPECT_EQ(modStartUp::LanguageForLocale(1028), 2);
+  for (int other : {1033, 3076, 4100, 5124, 0, 1031}) EXPECT_EQ(modStartUp::LanguageForLocale(other), 3);
+}
+
+TEST_F(ShellTest, StartGoesOnWhenTheFirstRunKeyCannotBeWritten) {
+  // Neither the program folder's settings file (a folder here) nor a per-user copy (its
+  // folder would lie below a plain file) can be written.
+  ASSERT_TRUE(QDir(folder.path()).mkdir("dravenk.def"));
+  ASSERT_TRUE(testing_support::writeFile(folder.path("plain"), "x"));
+  QStandardPaths::setTestModeEnabled(false);
+  qputenv("XDG_CONFIG_HOME", folder.path("plain/config").toUtf8());
+  modStartUp::SetSystemLocaleIdSource([] { return 2052; });
+
+  frmSplash& splash = frmSplash::get();
+  EXPECT_FALSE(splash.EndsProgram()) << "the program must not end silently at every start";
+  EXPECT_EQ(gintLanguage, 1) << "the run takes the system's language";
+  EXPECT_TRUE(splash.tmrSoftInit->isActive());
+}
+
+TEST_F(ShellTest, FontsFollowTheLanguage) {
+  const QString longName(40, u'x');
+  writeSettings("[Setting]\nFirRun=0\nLanguage=1\nChsFont=" + longName.toUtf8() + "\n");
+  frmSplash::get();
+  EXPECT_EQ(gstrChsFont, QString(29, u'x')) << "only 29 characters are taken";
+  EXPECT_EQ(gstrEngFont, "Times New Roman");
+  EXPECT_EQ(gstrFaceFont, gstrChsFont);
+}
+
+TEST_F(ShellTest, EmptyFontKeyGivesAnEmptyName) {
+  writeSettings("[Setting]\nFirRun=0\nLanguage=1\nChsFont=\nEngFont=  Noto Sans \n");
+  frmSplash::get();
+  EXPECT_EQ(gstrChsFont, "");
+  EXPECT_EQ(gstrFaceFont, "");
+  EXPECT_EQ(gstrEngFont, "Noto Sans");
+}
+
+TEST_F(ShellTest, TraditionalChineseUsesTheEnglishFontName) {
+  writeSettings("[Setting]\nFirRun=0\nLanguage=2\n");
+  frmSplash::get();
+  EXPECT_EQ(gstrFaceFont, "Times New Roman");
+  EXPECT_EQ(gstrChsFont, "宋体");
+}
+
+TEST_F(ShellTest, SplashShowsThePictureOfTheLanguage) {
+  for (const char* name : {"Norvy_CHS_3.jpg", "Norvy_CHT_3.jpg", "Norvy_ENG_3.jpg"})
+    ASSERT_TRUE(folder.ship(name)) << name;
+  writeSettings("[Setting]\nFirRun=0\nLanguage=2\n");
+  frmSplash& splash = frmSplash::get();
+  EXPECT_EQ(splash.PictureFile(), folder.path("Norvy_CHT_3.jpg"));
+  splash.tmrSoftInit->stop();
+  splash.show();
+  testing_support::screenshot(splash, "splash_traditional");
+}
+
+TEST_F(ShellTest, MissingPictureKeepsTheBuiltInOne) {
+  ASSERT_TRUE(folder.ship("Norvy_CHS_3.jpg"));
+  writeSettings("[Setting]\nFirRun=0\nLanguage=2\n");
+  frmSplash& splash = frmSplash::get();
+  EXPECT_EQ(splash.PictureFile(), "");
+  EXPECT_FALSE(splash.imgSplash->pixmap().isNull());
+  EXPECT_TRUE(splash.tmrSoftInit->isActive()) << "the start goes on";
+  splash.tmrSoftInit->stop();
+  splash.show();
+  testing_support::screenshot(splash, "splash_builtin");
+}
+
+TEST_F(ShellTest, SplashIsATopmostBorderlessWindowOfTheDesignSize) {
+  writeSettings("[Setting]\nFirRun=0\nLanguage=3\n");
+  frmSplash& splash = frmSplash::get();
+  EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash.size(), QSize(231, 71));
+}
+
+// ---- where the settings file and the Data folder live
+
+TEST_F(ShellTest, SettingsStayInAWritableProgramFolder) {
+  writeSettings("[Setting]\nFirRun=0\n");
+  EXPECT_EQ(modPlaces::SettingsFile(), folder.path("dravenk.def"));
+  EXPECT_EQ(modPlaces::DataFolder(), folder.path("Data"));
+}
+
+TEST_F(ShellTest, PerUserSettingsAreMadeFromTheShippedFile) {
+  writeSettings("[Setting]\nFirRun=1\nEngFont=Shipped\n");
+  const QString own = folder.path("user/config/dravenk.def");
+  QFile::setPermissions(folder.path("dravenk.def"), QFile::ReadOwner | QFile::ReadGroup);
+
+  EXPECT_EQ(modPlaces::ChooseSettingsFile(folder.path("dravenk.def"), own, false), own);
+  EXPECT_EQ(testing_support::readFile(own), "[Setting]\nFirRun=1\nEngFont=Shipped\n");
+  EXPECT_TRUE(QFileInfo(own).isWritable());
+
+  // an existing per-user file is kept as the user left it
+  ASSERT_TRUE(testing_support::writeFile(own, "[Setting]\nFirRun=0\n"));
+  EXPECT_EQ(modPlaces::ChooseSettingsFile(folder.path("dravenk.def"), own, false), own);
+  EXPECT_EQ(testing_support::readFile(own), "[Setting]\nFirRun=0\n");
+}
+
+TEST(Places, DataFolderMovesToTheUserWhenTheProgramFolderCannotBeWritten) {
+  QStandardPaths::setTestModeEnabled(true);
+  ProgramFolder folder;
+  platform::setProgramFolder(folder.path("missing/folder"));
+  EXPECT_EQ(modPlaces::DataFolder(), modPlaces::UserDataFolder());
+  EXPECT_EQ(modPlaces::SettingsFile(), modPlaces::UserSettingsFile());
+}
+
+}  // namespace
