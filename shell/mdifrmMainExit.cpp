@@ -47,13 +47,8 @@ void mdifrmMain::mnuLangSel_Click(int language) {
     return;
   }
   TickLanguage(language);
-  gintLanguage = static_cast<std::int16_t>(language);
   SwiLangFace(language);
-  if (!exiting_) {
-    // the switch did not go ahead: this run keeps its language
-    gintLanguage = static_cast<std::int16_t>(previous);
-    TickLanguage(previous);
-  }
+  if (!exiting_) TickLanguage(previous);  // the switch did not go ahead: this run keeps its language
 }
 
 void mdifrmMain::SwiLangFace(int intLang) {
@@ -77,6 +72,7 @@ void mdifrmMain::SwiLangFace(int intLang) {
       msgBox(modShellText::RestartFailed(), QMessageBox::Ok, QMessageBox::Warning);
       return;
     }
+    gintLanguage = static_cast<std::int16_t>(intLang);
     gblnNoExitAsk = -1;
     close();
   });

@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include "support/dialogs.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 class MainWindow : public ShellTest, public ::testing::WithParamInterface<int> {
@@ -43,5 +46,70 @@ TEST_P(MainWindow, ShowsTheTextsOfTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindow, ::testing::Values(1, 2, 3));
+
+}  // namespace
+
+namespace {
+
+// Counts what the commands of the main window would run, through the keys of the toolbar.
+class Commands : public ShellTest {
+ protected:
+  void SetUp() override {
+    writeSettings("[Setting]\nFirRun=0\n");
+    gstrDefFile = folder.path("dravenk.def");
+    gintLanguage = 3;
+    modSoftFace::InitSoftFaceStr();
+    mdimoduMain::SetSoftFace();
+    w.show();
+    w.activateWindow();
+    testing_support::wait(20);
+  }
+  mdifrmMain& w = mdifrmMain::get();
+};
+
+TEST_F(Commands, OnlyTheShortcutsOfShownItemsAct) {
+  // Ctrl+N asks the New question: answering No changes nothing
+  testing_support::answerMessageBox(QMessageBox::No);
+  QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(testing_support::answeredMessages(), QStringList{"All data will be cleared,continue?"});
+
+  // the items behind these keys are hidden or stand in a hidden menu
+  const bool lockBefore = w.mnuChLock->isChecked();
+  for (auto [key, mod] : {std::pair{Qt::Key_L, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
+                          {Qt::Key_F2, Qt::NoModifier}, {Qt::Key_F7, Qt::NoModifier},
+                          {Qt::Key_P, Qt::ControlModifier}, {Qt::Key_T, Qt::ControlModifier},
+                          {Qt::Key_B, Qt::ControlModifier}, {Qt::Key_M, Qt::ControlModifier},
+                          {Qt::Key_F, Qt::ControlModifier}})
+    QTest::keyClick(&w, key, mod);
+  testing_support::wait(30);
+  EXPECT_EQ(w.mnuChLock->isChecked(), lockBefore);
+  EXPECT_EQ(w.PanelText(1), "Ready");
+  EXPECT_EQ(testing_support::answeredMessages().size(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Commands, ToolbarKeysAreComparedExactly) {
+  testing_support::answerMessageBox(QMessageBox::No);
+  w.tlbMdiFrmMain_ButtonClick("FileNew");
+  EXPECT_EQ(testing_support::answeredMessages().size(), 1);
+  for (const char* key : {"filenew", "FILENEW", "Exit ", "", "Other"})
+    w.tlbMdiFrmMain_ButtonClick(key);
+  w.tlbMdiFrmMain_ButtonClick("Print");  // prints nothing
+  testing_support::wait(30);
+  EXPECT_EQ(testing_support::answeredMessages().size(), 1);
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(Commands, ToolbarButtonsRunTheirKeys) {
+  // the real button of "Exit" asks the exit question
+  testing_support::answerMessageBox(QMessageBox::No);
+  w.tlbButtons[16]->trigger();
+  EXPECT_EQ(testing_support::answeredMessages(), QStringList{"Are you sure want to exit?"});
+  EXPECT_EQ(w.tlbButtons[16]->data().toString(), "Exit");
+  EXPECT_TRUE(w.tlbButtons[1]->isSeparator());
+  EXPECT_TRUE(w.tlbButtons[17]->isSeparator());
+  EXPECT_TRUE(w.tlbButtons[12]->icon().isNull()) << "Print has no picture";
+  EXPECT_FALSE(w.tlbButtons[7]->icon().isNull());
+}
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() { QStandardPaths::setTestModeEnabled(true); }
