@@ -45,7 +45,7 @@ QString wholeMHz(std::int32_t units) {
 }
 
 void setFallback(ChMemView& view) {
-  for (int k = 0; k < 4; ++k) view.txtFreBand(k).setText(kBandFallback[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 4; ++k) view.FreBand(k).setText(kBandFallback[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void ShowFreRange() {
       if (!v) throw platform::RuntimeError(QStringLiteral("band limit %1 is not BCD").arg(k));
       texts[static_cast<std::size_t>(k)] = mhzText(*v);
     }
-    for (int k = 0; k < 4; ++k) view->txtFreBand(k).setText(texts[static_cast<std::size_t>(k)]);
-    const QString low = view->txtFreBand(2).Text(), high = view->txtFreBand(3).Text();
+    for (int k = 0; k < 4; ++k) view->FreBand(k).setText(texts[static_cast<std::size_t>(k)]);
+    const QString low = view->FreBand(2).Text(), high = view->FreBand(3).Text();
     int entry = kCustomBandPreset;
     for (std::size_t i = 0; i < kBandPresets.size(); ++i) {
       if (low == mhzText(kBandPresets[i].lowMHz * kUnitsPerMHz) &&
@@ -75,7 +75,7 @@ void ShowFreRange() {
         break;
       }
     }
-    view->cboFrequency().setListIndex(entry);
+    view->Frequency().setListIndex(entry);
   });
   if (!ok && view) setFallback(*view);
   gintFreRangeBusy = 0;
@@ -87,13 +87,13 @@ void FreBandSol(int k) {
     view = &chmem::view();
     if (k < 0 || k > 3) throw platform::RuntimeError(QStringLiteral("no band box %1").arg(k));
     // The changed box must hold a number that rounds to a 16-bit whole number of MHz.
-    const auto whole = platform::decimal::parseScaled(view->txtFreBand(k).Text(), 0);
+    const auto whole = platform::decimal::parseScaled(view->FreBand(k).Text(), 0);
     if (!whole || *whole < INT16_MIN || *whole > INT16_MAX)
       throw platform::RuntimeError(QStringLiteral("band box %1 holds no number").arg(k));
     // Every box on the raster.
     std::array<std::int32_t, 4> f{};
     for (int i = 0; i < 4; ++i) {
-      const std::int32_t units = boxUnits(view->txtFreBand(i).Text());
+      const std::int32_t units = boxUnits(view->FreBand(i).Text());
       f[static_cast<std::size_t>(i)] = ModifyTxRxFre(QString::number(units));
     }
     // The changed box gives way to the other limit of its band, so that the band keeps at
@@ -109,9 +109,9 @@ void FreBandSol(int k) {
       if (v < 0 || v > 99999999)
         throw platform::RuntimeError(QStringLiteral("band limit %1 out of range").arg(v));
     // Store: boxes, image, limit values, settings, caption.
-    for (int i = 0; i < 4; ++i) view->txtFreBand(i).setText(mhzText(f[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 4; ++i) view->FreBand(i).setText(mhzText(f[static_cast<std::size_t>(i)]));
     std::array<std::int32_t, 4> limit{};
-    for (int i = 0; i < 4; ++i) limit[static_cast<std::size_t>(i)] = boxUnits(view->txtFreBand(i).Text());
+    for (int i = 0; i < 4; ++i) limit[static_cast<std::size_t>(i)] = boxUnits(view->FreBand(i).Text());
     for (int i = 0; i < 4; ++i) {
       SeparateFreChar(QString::number(limit[static_cast<std::size_t>(i)]).rightJustified(8, u'0'));
       for (int b = 0; b < 4; ++b)
@@ -126,10 +126,14 @@ void FreBandSol(int k) {
     glngFreMax1 = limit[3] - step;
     glngBandLow1 = limit[2];
     glngBandHigh1 = limit[3];
-    for (int i = 0; i < 4; ++i)
-      modMain::WriteIniDat(QStringLiteral("Setting"), QStringLiteral("FreBandFre%1").arg(i),
-                           view->txtFreBand(i).Text(), gstrDefFile);
-    platform::ListControl& presets = view->cboFrequency();
+    // (a key that already holds the text is not written again: the page refresh runs this
+    // twice each time, and rewriting the settings file is the slowest part of it)
+    for (int i = 0; i < 4; ++i) {
+      const QString key = QStringLiteral("FreBandFre%1").arg(i), text = view->FreBand(i).Text();
+      if (modMain::ReadIniText(QStringLiteral("Setting"), key, QString(), 64, gstrDefFile) != text)
+        modMain::WriteIniDat(QStringLiteral("Setting"), key, text, gstrDefFile);
+    }
+    platform::ListControl& presets = view->Frequency();
     QString caption = presets.Text();
     if (presets.ListIndex() == kCustomBandPreset)
       caption += QStringLiteral("  ") + wholeMHz(limit[2]) + QStringLiteral(" - ") +

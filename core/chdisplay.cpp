@@ -56,7 +56,7 @@ void SoftDisplay() {
 void ShowChTblGrid() {
   modShowErr::Trap(loc("ShowChTblGrid"), [] {
     IicDatToChInfo();
-    platform::Grid& grid = chmem::view().vsfgGridCh();
+    platform::Grid& grid = chmem::view().ChGrid();
     const int rows = std::clamp<int>(gintChCnt, 0, kChannelCount);
     for (int n = 1; n <= rows; ++n) {
       if (row(n)[1] == -1) {
@@ -74,7 +74,7 @@ void ShowChTblGrid() {
 
 void ChParaShow(int channel) {
   modShowErr::Trap(loc("ChParaShow"), [&] {
-    platform::Grid& grid = chmem::view().vsfgGridCh();
+    platform::Grid& grid = chmem::view().ChGrid();
     for (int c = 5; c <= gintChColCnt; ++c) {
       if (c == kChNameColumn) {
         ChNameCharShow(channel);
@@ -92,7 +92,7 @@ void ChParaShow(int channel) {
 
 void RxFreShow(int channel) {
   modShowErr::Trap(loc("RxFreShow"), [&] {
-    platform::Grid& grid = chmem::view().vsfgGridCh();
+    platform::Grid& grid = chmem::view().ChGrid();
     const std::int32_t f = row(channel)[1];
     grid.setTextMatrix(channel, 1, FreText(f));
     grid.select(channel, 1);
@@ -102,7 +102,7 @@ void RxFreShow(int channel) {
 
 void TxFreShow(int channel) {
   modShowErr::Trap(loc("TxFreShow"), [&] {
-    platform::Grid& grid = chmem::view().vsfgGridCh();
+    platform::Grid& grid = chmem::view().ChGrid();
     const std::int32_t f = row(channel)[2];
     grid.select(channel, 2);
     if (f == -1) {
@@ -116,7 +116,7 @@ void TxFreShow(int channel) {
 
 void CtdcsDecShow(int channel) {
   modShowErr::Trap(loc("CtdcsDecShow"), [&] {
-    chmem::view().vsfgGridCh().setTextMatrix(channel, 3,
+    chmem::view().ChGrid().setTextMatrix(channel, 3,
                                              gstrChCtdcs.at(static_cast<std::size_t>(channel))[0]);
   });
 }
@@ -125,7 +125,7 @@ void CtdcsEncShow(int channel) {
   modShowErr::Trap(loc("CtdcsEncShow"), [&] {
     const QString text =
         row(channel)[2] == -1 ? QString() : gstrChCtdcs.at(static_cast<std::size_t>(channel))[1];
-    chmem::view().vsfgGridCh().setTextMatrix(channel, 4, text);
+    chmem::view().ChGrid().setTextMatrix(channel, 4, text);
   });
 }
 

@@ -43,7 +43,7 @@ void ChInfoInitFace() {
     ChMemView& view = chmem::view();
     view.setCaption(softFace(382));
     // every second row of the grid in a light grey
-    view.vsfgGridCh().setBackColorAlternate(QColor(247, 247, 247));
+    view.ChGrid().setBackColorAlternate(QColor(247, 247, 247));
   });
 }
 
@@ -74,7 +74,7 @@ void ReadChInfo() {
 
 void SetChGrid() {
   modShowErr::Trap(QStringLiteral("modChMem->SetChGrid:"), [] {
-    platform::Grid& grid = chmem::view().vsfgGridCh();
+    platform::Grid& grid = chmem::view().ChGrid();
     grid.setCols(1);
     grid.setRows(1);
     grid.setFormatString(gstrChGridFormat);

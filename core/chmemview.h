@@ -11,19 +11,20 @@ class ChMemView {
  public:
   virtual ~ChMemView() = default;
 
-  virtual platform::Grid& vsfgGridCh() = 0;                 // the channel grid
-  virtual platform::ListControl& cboGridChCtdcs() = 0;      // the floating tone pick list
-  virtual platform::TextControl& txtFreBand(int index) = 0; // band limits 0..3, in MHz
-  virtual platform::ListControl& cboFrequency() = 0;        // the band presets
-  virtual void setCaption(const QString& caption) = 0;      // the window's caption
-  virtual void InitOpt() = 0;                               // loads the option controls
+  // Named after the controls of the window they stand for.
+  virtual platform::Grid& ChGrid() = 0;                  // vsfgGridCh, the channel grid
+  virtual platform::ListControl& GridChCtdcs() = 0;      // cboGridChCtdcs, the tone pick list
+  virtual platform::TextControl& FreBand(int index) = 0; // txtFreBand(0..3), band limits (MHz)
+  virtual platform::ListControl& Frequency() = 0;        // cboFrequency, the band presets
+  virtual void setCaption(const QString& caption) = 0;   // the window's caption
+  virtual void InitOpt() = 0;                            // loads the option controls
 
-  virtual platform::Grid& vsfgGridTwoTone(int index) = 0;   // 0: two-tone decode list
-  virtual platform::Grid& vsfgGridRadio() = 0;              // FM broadcast channels
-  virtual platform::Grid& vsfgGridPhoneBook() = 0;          // phone book
-  virtual platform::TextControl& txtPc(int index) = 0;      // option text boxes 0..11
-  virtual platform::TextControl& txtRdWrCode() = 0;         // read/write password
-  virtual platform::TextControl& txtNewRdWrCode() = 0;      // new read/write password
+  virtual platform::Grid& GridTwoTone(int index) = 0;    // vsfgGridTwoTone(0): two-tone list
+  virtual platform::Grid& GridRadio() = 0;               // vsfgGridRadio: FM channels
+  virtual platform::Grid& GridPhoneBook() = 0;           // vsfgGridPhoneBook: phone book
+  virtual platform::TextControl& Pc(int index) = 0;      // txtPc(0..11), option text boxes
+  virtual platform::TextControl& RdWrCode() = 0;         // txtRdWrCode, read/write password
+  virtual platform::TextControl& NewRdWrCode() = 0;      // txtNewRdWrCode, the new password
 };
 
 namespace chmem {

@@ -316,7 +316,7 @@ void DelOneChannel(int channel) {
     for (int i = 0; i < kChNameSlot; ++i) imageByte(chNameAddress(channel) + i) = 0xFF;
     ChMemView& view = chmem::view();
     if (channel <= gintChCnt) {
-      platform::Grid& grid = view.vsfgGridCh();
+      platform::Grid& grid = view.ChGrid();
       const QColor color = defaultCellColor(grid);
       for (int c = 1; c <= gintChColCnt; ++c) {
         grid.select(channel, c);
@@ -324,7 +324,7 @@ void DelOneChannel(int channel) {
         grid.setCellForeColor(color);
       }
     }
-    view.cboGridChCtdcs().Hide();
+    view.GridChCtdcs().Hide();
   });
 }
 

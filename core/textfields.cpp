@@ -103,7 +103,7 @@ void PhoneBookCharToSave(const QString& text, int n) {
 void ChNameCharShow(int channel) {
   modShowErr::Trap(QStringLiteral("modChMem->ChNameCharShow"), [&] {
     const QString text = shownCodes(gbytChName.at(static_cast<std::size_t>(channel)).data());
-    chmem::view().vsfgGridCh().setTextMatrix(channel, kChNameColumn, text);
+    chmem::view().ChGrid().setTextMatrix(channel, kChNameColumn, text);
   });
 }
 
@@ -111,19 +111,19 @@ void PhoneBookCallIdShow(int entry) {
   const int a = kPhoneBookCallId + 16 * (entry - 1);
   for (int i = 0; i < 16; ++i) gintDtmfCode[static_cast<std::size_t>(i)] = imageByte(a + i);
   AsciiToTxt();
-  chmem::view().vsfgGridPhoneBook().setTextMatrix(entry, 1, gstrDtmfText);
+  chmem::view().GridPhoneBook().setTextMatrix(entry, 1, gstrDtmfText);
 }
 
 void PhoneBookNameShow(int entry) {
-  chmem::view().vsfgGridPhoneBook().setTextMatrix(entry, 2,
+  chmem::view().GridPhoneBook().setTextMatrix(entry, 2,
                                                   nameText(kPhoneBookName + 8 * (entry - 1)));
 }
 
 void PowerOnMsgToSave() {
   modShowErr::Trap(QStringLiteral("modChMem->PowerOnMsgToSave"), [] {
     ChMemView& view = chmem::view();
-    const auto a = encode(view.txtPc(8).Text().toUpper(), 5, 45);
-    const auto b = encode(view.txtPc(9).Text().toUpper(), 5, 45);
+    const auto a = encode(view.Pc(8).Text().toUpper(), 5, 45);
+    const auto b = encode(view.Pc(9).Text().toUpper(), 5, 45);
     for (int i = 0; i < 5; ++i) {
       imageByte(kPowerOnMsgA + i) = static_cast<std::uint8_t>(a[static_cast<std::size_t>(i)]);
       imageByte(kPowerOnMsgB + i) = static_cast<std::uint8_t>(b[static_cast<std::size_t>(i)]);
@@ -133,14 +133,14 @@ void PowerOnMsgToSave() {
 
 void ShowPowerOnMsg() {
   ChMemView& view = chmem::view();
-  view.txtPc(8).setText(trimEnd(nameText(kPowerOnMsgA)));
-  view.txtPc(9).setText(trimEnd(nameText(kPowerOnMsgB)));
-  view.txtPc(9).caretToEnd();
+  view.Pc(8).setText(trimEnd(nameText(kPowerOnMsgA)));
+  view.Pc(9).setText(trimEnd(nameText(kPowerOnMsgB)));
+  view.Pc(9).caretToEnd();
 }
 
-void PowerOnCodeToSave() { writeDigits(kPowerOnCode, chmem::view().txtPc(10).Text()); }
+void PowerOnCodeToSave() { writeDigits(kPowerOnCode, chmem::view().Pc(10).Text()); }
 
-void FullResetCodeToSave() { writeDigits(kFullResetCode, chmem::view().txtPc(11).Text()); }
+void FullResetCodeToSave() { writeDigits(kFullResetCode, chmem::view().Pc(11).Text()); }
 
 void ShowPowerOnCode() {
   QString text;
@@ -148,7 +148,7 @@ void ShowPowerOnCode() {
     const int v = imageByte(kPowerOnCode + i);
     if (v <= 9) text += QChar(u'0' + v);  // a gap is skipped
   }
-  chmem::view().txtPc(10).setText(text);
+  chmem::view().Pc(10).setText(text);
 }
 
 void ShowFullResetCode() {
@@ -158,7 +158,7 @@ void ShowFullResetCode() {
     if (v > 9) break;  // the first gap ends the password
     text += QChar(u'0' + v);
   }
-  chmem::view().txtPc(11).setText(text);
+  chmem::view().Pc(11).setText(text);
 }
 
 }  // namespace modChMem

@@ -110,7 +110,7 @@ void GenCtdcsList() {
         break;
     }
     GetCtdcsArray();
-    platform::ListControl& list = chmem::view().cboGridChCtdcs();
+    platform::ListControl& list = chmem::view().GridChCtdcs();
     list.Clear();
     list.AddItem(gstrCtdcsNone);
     for (const QString& t : gvarQtArray) list.AddItem(t);

@@ -81,8 +81,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
   auto* corner = qobject_cast<QAbstractButton*>(watched);
   if (corner && event->type() == QEvent::Paint) {
     QStyleOptionHeader opt;
-    opt.initFrom(corner);
-    opt.state = QStyle::State_None | QStyle::State_Raised | QStyle::State_Horizontal;
+    opt.initFrom(this);
+    opt.state = QStyle::State_Raised | QStyle::State_Horizontal;
     if (isEnabled()) opt.state |= QStyle::State_Enabled;
     opt.rect = corner->rect();
     opt.text = cornerText_;

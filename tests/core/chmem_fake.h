@@ -51,18 +51,18 @@ class FakeChMem : public ChMemView {
   }
   ~FakeChMem() override { chmem::setView(nullptr); }
 
-  platform::Grid& vsfgGridCh() override { return grid; }
-  platform::ListControl& cboGridChCtdcs() override { return tones; }
-  platform::TextControl& txtFreBand(int i) override { return bands.at(static_cast<std::size_t>(i)); }
-  platform::ListControl& cboFrequency() override { return frequency; }
+  platform::Grid& ChGrid() override { return grid; }
+  platform::ListControl& GridChCtdcs() override { return tones; }
+  platform::TextControl& FreBand(int i) override { return bands.at(static_cast<std::size_t>(i)); }
+  platform::ListControl& Frequency() override { return frequency; }
   void setCaption(const QString& c) override { caption = c; }
   void InitOpt() override { ++optLoads; }
-  platform::Grid& vsfgGridTwoTone(int) override { return twoTone; }
-  platform::Grid& vsfgGridRadio() override { return radio; }
-  platform::Grid& vsfgGridPhoneBook() override { return phoneBook; }
-  platform::TextControl& txtPc(int i) override { return pc.at(static_cast<std::size_t>(i)); }
-  platform::TextControl& txtRdWrCode() override { return rdWr; }
-  platform::TextControl& txtNewRdWrCode() override { return newRdWr; }
+  platform::Grid& GridTwoTone(int) override { return twoTone; }
+  platform::Grid& GridRadio() override { return radio; }
+  platform::Grid& GridPhoneBook() override { return phoneBook; }
+  platform::TextControl& Pc(int i) override { return pc.at(static_cast<std::size_t>(i)); }
+  platform::TextControl& RdWrCode() override { return rdWr; }
+  platform::TextControl& NewRdWrCode() override { return newRdWr; }
 
   platform::FlexGrid grid, twoTone, radio, phoneBook;
   FakeList tones, frequency;
