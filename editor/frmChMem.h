@@ -15,6 +15,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -41,6 +42,11 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void cboFrequency_Click();
   void txtFreBand_Change(int index);
   void txtFreBand_LostFocus(int index);
+  void txtPc_Change(int index);
+  void txtRdWrCode_Change();
+  void txtNewRdWrCode_Change();
+  void chkNewRdWrCode_Click();
+  void vsfgGridPhoneBook_AfterEdit(int row, int col);
 
   // Page 0: model and band choice, the channel grid.
   QTabWidget* sstabSetMode;
@@ -53,11 +59,22 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   platform::FlexGrid* vsfgGridCh;
   platform::ComboBox* cboGridChCtdcs;
 
+  // Option pages: the option text boxes (0, 1 and 8 on the hidden panel) and the FM-radio,
+  // phone-book and two-tone grids (two-tone grid 1 is hidden and never set up).
+  std::array<platform::TextBox*, 12> txtPc{};
+  std::array<QLabel*, 12> lblPcTxt{};
+  platform::FlexGrid* vsfgGridRadio;
+  platform::FlexGrid* vsfgGridPhoneBook;
+  std::array<platform::FlexGrid*, 2> vsfgGridTwoTone{};
+
   // The hidden panel.
   QTabWidget* SSTab1;
   QWidget* fraNoVisiable;
   std::array<platform::TextBox*, 4> txtFreBand{};
   std::array<QLabel*, 2> lblBandFre{};
+  platform::TextBox* txtRdWrCode;     // the read/write password
+  QCheckBox* chkNewRdWrCode;          // shows the box for a new password
+  platform::TextBox* txtNewRdWrCode;
 
   // ChMemView
   platform::Grid& ChGrid() override { return *vsfgGridCh; }
@@ -74,6 +91,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
 
  private:
   QGroupBox* frame(int index, QWidget* page);
+  platform::TextBox* textOption(int index, QWidget* parent, int maxLength);
   void buildModelPage();
+  void buildOptionPages();
   void buildHiddenPanel();
 };

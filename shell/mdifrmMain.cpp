@@ -2,17 +2,13 @@
 
 #include "core/chdisplay.h"
 #include "core/image.h"
+#include "core/modAdjMode.h"
 #include "core/modShowErr.h"
 #include "editor/frmChMem.h"
 #include "platform/paths.h"
 
 #include <algorithm>
 #include <array>
-
-#if __has_include("core/modAdjMode.h")
-#include "core/modAdjMode.h"
-#define HAVE_DATA_FILE 1
-#endif
 
 namespace {
 constexpr int kKeptFirst = 0xE700;
@@ -32,8 +28,6 @@ void mdifrmMain::NewFileSol() {
 
 void mdifrmMain::InitTempArray() {
   modShowErr::Trap(QStringLiteral("mdifrmMain->InitTempArray"), [] {
-#ifdef HAVE_DATA_FILE
     modAdjMode::ReadDatFile(platform::inProgramFolder(QStringLiteral("dhcpqec.def")));
-#endif
   });
 }
