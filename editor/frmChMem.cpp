@@ -161,7 +161,6 @@ void frmChMem::buildOptionPages() {
     auto* radioLayout = new QHBoxLayout(radio);
     vsfgGridRadio = new platform::FlexGrid(radio);
     vsfgGridRadio->setFont(font());
-    vsfgGridRadio->setFixedWidth(platform::twipsToPixels(600 + 1200 + 500));
     radioLayout->addStretch(1);
     radioLayout->addWidget(vsfgGridRadio);
     left->addWidget(radio, 1);
@@ -230,7 +229,6 @@ void frmChMem::buildOptionPages() {
     auto* phoneLayout = new QVBoxLayout(phoneBook);
     vsfgGridPhoneBook = new platform::FlexGrid(phoneBook);
     vsfgGridPhoneBook->setFont(font());
-    vsfgGridPhoneBook->setFixedWidth(platform::twipsToPixels(600 + 2300 + 1250 + 500));
     vsfgGridPhoneBook->setEditable(true);
     phoneLayout->addWidget(vsfgGridPhoneBook);
     columns->addWidget(phoneBook);
@@ -247,7 +245,6 @@ void frmChMem::buildOptionPages() {
     auto* listLayout = new QVBoxLayout(list);
     vsfgGridTwoTone[0] = new platform::FlexGrid(list);
     vsfgGridTwoTone[0]->setFont(font());
-    vsfgGridTwoTone[0]->setFixedWidth(platform::twipsToPixels(600 + 1400 + 1250 + 1400 + 1250 + 1300 + 500));
     listLayout->addWidget(vsfgGridTwoTone[0]);
     columns->addWidget(list);
     columns->addStretch(1);
@@ -308,6 +305,7 @@ void frmChMem::Form_Load() {
   modTwoTone::InitTwoToneGrid();
   modRadioCh::InitRadioChGrid();
   modPhoneBook::InitPhoneBookGrid();
+  for (platform::FlexGrid* g : {vsfgGridTwoTone[0], vsfgGridRadio, vsfgGridPhoneBook}) g->fitWidthToColumns();
   InitFace();
 }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
@@ -295,6 +296,12 @@ void FlexGrid::setBackColorAlternate(const QColor& color) {
   pal.setColor(QPalette::AlternateBase, color);
   setPalette(pal);
   setAlternatingRowColors(true);
+}
+
+void FlexGrid::fitWidthToColumns() {
+  int width = verticalHeader()->width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+  setFixedWidth(width);
 }
 
 void FlexGrid::setEditable(bool editable) {

@@ -43,6 +43,8 @@ class FlexGrid : public QTableWidget, public Grid {
   void setBackColorSel(const QColor& color) override;
   void setBackColorAlternate(const QColor& color) override;
 
+  // Makes the grid exactly as wide as its columns, the fixed column and the scroll bar.
+  void fitWidthToColumns();
   // Whether the user may edit the data cells.
   void setEditable(bool editable);
   // The text a cell shows (after its column's display format).

@@ -1,48 +1,12 @@
 // The channel window as the user meets it: set up by the start-up, showing a decoded image.
+#include "chmem_window.h"
+
 #include "core/bands.h"
 #include "core/chdisplay.h"
 #include "core/chlayout.h"
 #include "core/chtable.h"
-#include "core/image.h"
-#include "core/program.h"
-#include "editor/frmChMem.h"
-#include "support/testing.h"
-
-#include <QApplication>
-#include <gtest/gtest.h>
 
 namespace {
-
-void putBcd(int address, std::int32_t units) {
-  for (int i = 0; i < 4; ++i) {
-    const int pair = units % 100;
-    units /= 100;
-    gbytIicDat[static_cast<std::size_t>(address + i)] =
-        static_cast<std::uint8_t>((pair / 10) << 4 | (pair % 10));
-  }
-}
-
-void putWord(int address, int word) {
-  gbytIicDat[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(word & 0xFF);
-  gbytIicDat[static_cast<std::size_t>(address + 1)] = static_cast<std::uint8_t>(word >> 8);
-}
-
-class ChannelWindow : public ::testing::Test {
- protected:
-  testing_support::ProgramFolder folder;
-  void SetUp() override {
-    ASSERT_TRUE(folder.ship(QStringLiteral("dravenk.def")));
-    gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-    gintLanguage = 3;
-    gbytIicDat.fill(0xFF);
-  }
-  void TearDown() override { frmChMem::unload(); }
-  frmChMem& startUp() {
-    frmChMem& w = frmChMem::get();
-    w.InitChMem();
-    return w;
-  }
-};
 
 // A few channels of a radio that was read.
 void sampleChannels() {
@@ -75,10 +39,14 @@ void sampleChannels() {
   }
 }
 
-TEST_F(ChannelWindow, StartUpChoosesBand400To520AndShowsTheImage) {
+TEST_F(ChannelWindowTest, StartUpChoosesBand400To520AndShowsTheImage) {
+  gbytIicDat[chRecordAddress(1) + 3] = 0x45;
   frmChMem& w = startUp();
-  // the set-up empties every channel in the image
+  // the set-up empties every channel and loads the template
   EXPECT_EQ(gbytIicDat[chRecordAddress(1) + 3], 0xFF);
+  EXPECT_EQ(gbytIicDat[0xE602], 0x4F);
+  EXPECT_EQ(w.cboModel->currentText(), QStringLiteral("Talvex"));
+  EXPECT_EQ(w.cboFrequency->itemText(14), QStringLiteral("Custom"));
   sampleChannels();
   modChMem::SoftDisplay();
   EXPECT_EQ(w.cboFrequency->currentIndex(), 12);
@@ -108,7 +76,7 @@ TEST_F(ChannelWindow, StartUpChoosesBand400To520AndShowsTheImage) {
   EXPECT_EQ(g.TextMatrix(2, 1), QString());
 }
 
-TEST_F(ChannelWindow, ChoosingAPresetStoresItsBand) {
+TEST_F(ChannelWindowTest, ChoosingAPresetStoresItsBand) {
   frmChMem& w = startUp();
   w.cboFrequency->setCurrentIndex(5);
   EXPECT_EQ(modChMem::BcdValue(0xE708), 24500000);
@@ -124,7 +92,7 @@ TEST_F(ChannelWindow, ChoosingAPresetStoresItsBand) {
   EXPECT_EQ(modChMem::BcdValue(0xE70C), 24600000);
 }
 
-TEST_F(ChannelWindow, BandBoxesTakeTheirFallbackForTextThatIsNoNumber) {
+TEST_F(ChannelWindowTest, BandBoxesTakeTheirFallbackForTextThatIsNoNumber) {
   frmChMem& w = startUp();
   const struct { int box; const char* text; const char* shown; } cases[] = {
       {0, "abc", "55.00000"}, {1, "", "55.10000"}, {2, "x1", "400.00000"},
@@ -135,7 +103,7 @@ TEST_F(ChannelWindow, BandBoxesTakeTheirFallbackForTextThatIsNoNumber) {
   }
 }
 
-TEST_F(ChannelWindow, LooksRightWithADecodedImage) {
+TEST_F(ChannelWindowTest, LooksRightWithADecodedImage) {
   frmChMem& w = startUp();
   sampleChannels();
   modChMem::SoftDisplay();
