@@ -114,3 +114,24 @@ TEST_F(ChannelWindowTest, LooksRightWithADecodedImage) {
 }
 
 }  // namespace
+
+class ChannelWindowChinese : public ChannelWindowTest {
+ protected:
+  void SetUp() override {
+    language = 1;
+    ChannelWindowTest::SetUp();
+  }
+};
+
+TEST_F(ChannelWindowChinese, TakesLayoutTextsAndNoToneWordOfTheLanguage) {
+  frmChMem& w = startUp();
+  sampleChannels();
+  modChMem::SoftDisplay();
+  EXPECT_EQ(w.vsfgGridCh->TextMatrix(0, 1), QStringLiteral("接收频率"));
+  EXPECT_EQ(w.vsfgGridCh->TextMatrix(1, 5), QStringLiteral("高"));
+  EXPECT_EQ(w.vsfgGridCh->TextMatrix(7, 3), QStringLiteral("无"));
+  EXPECT_EQ(w.cboFrequency->itemText(14), QStringLiteral("自定义"));
+  w.show();
+  QApplication::processEvents();
+  testing_support::screenshot(w, QStringLiteral("channel_window_zh"));
+}
