@@ -235,7 +235,9 @@ int SerialPort::OutBufferCount() const {
 
 void SerialPort::setOutBufferCount(int zero) {
   requireOpen("discarding output");
-  if (zero == 0) tcflush(fd_, TCOFLUSH);
+  // Only bytes still waiting to go out are discarded. (On a pseudo-terminal the driver would
+  // also throw away what already went out but the far end has not read yet.)
+  if (zero == 0 && OutBufferCount() > 0) tcflush(fd_, TCOFLUSH);
 }
 
 void SerialPort::Output(const QByteArray& bytes) {
