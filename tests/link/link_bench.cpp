@@ -109,6 +109,7 @@ void RadioBench::SetUp() {
   gintComFast = 0;
   gintUserCom = 0;
   gintComErr = 0;
+  gintComPortState.fill(0);
   setLinkHost(&host);
   useEnglishLinkTexts();
   modEncode::InitFlashCodeTbl();
