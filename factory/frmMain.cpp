@@ -348,6 +348,7 @@ bool frmMain::chkFlashPageValue(int page) const {
 void frmMain::setChkFlashPageBackColor(int page, const QColor& color) {
   QCheckBox* box = chkFlashPage.at(static_cast<std::size_t>(page));
   QPalette p = box->palette();
+  p.setColor(box->backgroundRole(), color);
   p.setColor(QPalette::Window, color);
   box->setPalette(p);
 }

@@ -39,6 +39,7 @@ class ServiceWindow : public ::testing::Test {
     gstrSoftFace.at(125) = QStringLiteral("Writing...");
     gstrSoftFace.at(168) = QStringLiteral("Try To Write...");
     gstrSoftFace.at(169) = QStringLiteral("Write Successful");
+    gstrSoftFace.at(165) = QStringLiteral("Read Successful");
   }
   void TearDown() override { frmMain::unload(); }
 
@@ -113,6 +114,80 @@ TEST_F(ServiceWindow, ThePortButtonOpensThePortDialog) {
   EXPECT_EQ(gintComPort, 4);
   EXPECT_EQ(w.cmdPort->text(), QStringLiteral("端口 4"));
   EXPECT_FALSE(frmToolCom::loaded());
+}
+
+TEST_F(ServiceWindow, PageButtonsMoveTheTickedPages) {
+  frmMain& w = frmMain::get();
+  w.show();
+  for (int i = 0; i < kPageSize; ++i) gbytIicDat.at(static_cast<std::size_t>(pageAddress(52) + i)) = static_cast<std::uint8_t>(i * 7);
+  w.chkFlashPage[52]->setChecked(true);
+  w.cmdWriteFlash->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(radio.page(52), QByteArray(reinterpret_cast<const char*>(gbytIicDat.data() + pageAddress(52)), kPageSize));
+  EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));
+  EXPECT_EQ(w.lblComStatus->text(), QStringLiteral("Write Successful"));
+  EXPECT_EQ(w.chkFlashPage[52]->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(w.chkFlashPage[53]->palette().color(QPalette::Window), QColor(0, 0, 255));
+  EXPECT_TRUE(w.chkFlashPage[0]->isEnabled());
+  EXPECT_EQ(w.cboComBps->currentIndex(), 6);
+
+  std::fill(gbytIicDat.begin(), gbytIicDat.end(), 0);
+  w.cmdReadFlash->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(gbytIicDat.at(pageAddress(52) + 1), 7);
+  EXPECT_EQ(w.chkFlashPage[52]->palette().color(QPalette::Window), QColor(255, 0, 255));
+  EXPECT_EQ(w.chkFlashPage[0]->palette().color(QPalette::Window), QColor(255, 255, 0));
+  testing_support::screenshot(w, QStringLiteral("service-window-after-read"));
+
+  // While a transfer runs the buttons start nothing.
+  radio.clearLog();
+  gintComBusy = -1;
+  w.cmdWriteFlash->click();
+  w.cmdReadFlash->click();
+  gintComBusy = 0;
+  EXPECT_TRUE(radio.frames().isEmpty());
+  w.cmdZero->click();
+  EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("0"));
+}
+
+TEST_F(ServiceWindow, AutoWriteWritesAtOnceAndThenEveryInterval) {
+  frmMain& w = frmMain::get();
+  w.show();
+  w.txtWrInterval->setText(QStringLiteral("40"));
+  w.chkFlashPage[50]->setChecked(true);
+  w.chkAutoWr->setChecked(true);
+  EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));  // at once
+  EXPECT_TRUE(w.tmrAutoWr->isActive());
+  EXPECT_EQ(w.tmrAutoWr->interval(), 40);
+  for (int i = 0; i < 100 && w.txtWrRightCnt->text().toInt() < 3; ++i) modCommun::DelayNms(10);
+  EXPECT_GE(w.txtWrRightCnt->text().toInt(), 3);
+  w.chkAutoWr->setChecked(false);
+  EXPECT_FALSE(w.tmrAutoWr->isActive());
+}
+
+TEST_F(ServiceWindow, RamListsOfferTheAddressesAndKeepFirstBeforeLast) {
+  frmMain& w = frmMain::get();
+  EXPECT_EQ(w.cboWrInRamFir->count(), 0);  // empty until asked for
+  w.chkInitInExtRamAddr[0]->setChecked(true);
+  EXPECT_EQ(w.cboWrInRamFir->count(), 208);
+  EXPECT_EQ(w.cboRdInRamFir->currentText(), QStringLiteral("48 0x30"));
+  EXPECT_EQ(w.cboRdInRamLast->currentText(), QStringLiteral("255 0xFF"));
+  EXPECT_EQ(w.cboWrExtRamFir->currentText(), QStringLiteral("0 0x0"));
+  EXPECT_EQ(w.cboWrExtRamLast->currentText(), QStringLiteral("255 0xFF"));
+  EXPECT_EQ(w.cboRdExtRamLast->itemText(2815), QStringLiteral("2815 0xAFF"));
+  w.cboWrInRamLast->setCurrentIndex(0x40 - 0x30);
+  w.cboWrInRamFir->setCurrentIndex(0x80 - 0x30);
+  EXPECT_EQ(w.cboWrInRamFir->currentText(), QStringLiteral("64 0x40"));
+  w.cboRdExtRamLast->setCurrentIndex(0x200);
+  w.cboRdExtRamFir->setCurrentIndex(0x100);
+  w.cboRdExtRamLast->setCurrentIndex(0x20);
+  EXPECT_EQ(w.cboRdExtRamLast->currentIndex(), 0x100);
+
+  radio.setInRam(0x30, QByteArray(208, char(0x5C)));
+  w.cmdRdInRam->click();
+  EXPECT_EQ(gintComErr, 0);
+  EXPECT_EQ(gbytInRamDat.at(0xFF), 0x5C);
+  EXPECT_EQ(w.lblComStatus->text(), QStringLiteral("Read Successful"));
 }
 
 TEST_F(ServiceWindow, LooksRight) {

@@ -63,6 +63,7 @@ struct ReplyFault {
   int offset;
   int delta;
   int times;
+  int skip;
 };
 
 }  // namespace
@@ -203,9 +204,9 @@ void SimulatedRadio::setReplyDelay(int ms, std::uint8_t command) {
   d->replyDelayCommand = command;
 }
 
-void SimulatedRadio::changeReplyByte(std::uint8_t command, int offset, int delta, int times) {
+void SimulatedRadio::changeReplyByte(std::uint8_t command, int offset, int delta, int times, int skip) {
   std::lock_guard g(d->lock);
-  d->faults.append({command, offset, delta, times});
+  d->faults.append({command, offset, delta, times, skip});
 }
 
 void SimulatedRadio::silenceAfter(int frames) {
@@ -314,16 +315,16 @@ void SimulatedRadio::State::process() {
     {
       std::lock_guard g(lock);
       Frame entry{frame, command, false, clock.elapsed()};
-      reply = handle(frame, command);
-      if (!reply.isEmpty() && answerBudget >= 0) {
-        if (answerBudget == 0)
-          reply.clear();
-        else
-          --answerBudget;
-      }
+      // A radio that has fallen silent neither answers nor acts on what it hears.
+      if (answerBudget != 0) reply = handle(frame, command);
+      if (!reply.isEmpty() && answerBudget > 0) --answerBudget;
       if (!reply.isEmpty()) {
         for (ReplyFault& f : faults) {
           if (f.times <= 0 || (f.command != 0 && f.command != command)) continue;
+          if (f.skip > 0) {
+            --f.skip;
+            break;
+          }
           const qsizetype at = f.offset < 0 ? reply.size() + f.offset : f.offset;
           if (at >= 0 && at < reply.size())
             reply[at] = static_cast<char>(static_cast<Byte>(reply[at]) + f.delta);

@@ -76,10 +76,11 @@ class SimulatedRadio {
   void ignoreHellos(int count);
   // Every reply to `command` (0: to every command) waits `ms` before it goes out.
   void setReplyDelay(int ms, std::uint8_t command = 0);
-  // The next `times` replies to `command` (0: any) get `delta` added to their byte at
-  // `offset` (negative: counted from the end, -1 the last byte).
-  void changeReplyByte(std::uint8_t command, int offset, int delta, int times = 1);
-  // Answers `frames` more frames, then none until silence is lifted (a negative count lifts it).
+  // The next `times` replies to `command` (0: any), after `skip` good ones, get `delta` added
+  // to their byte at `offset` (negative: counted from the end, -1 the last byte).
+  void changeReplyByte(std::uint8_t command, int offset, int delta, int times = 1, int skip = 0);
+  // Answers `frames` more frames, then hears nothing (as if unplugged) until silence is lifted
+  // (a negative count lifts it).
   void silenceAfter(int frames);
   // Paces replies at this line rate, 8N2 (0: replies go out at once).
   void setLineRate(int baud);
