@@ -38,6 +38,7 @@ QString ramItemText(int address) {
 }  // namespace
 
 frmMain::frmMain() : QWidget(nullptr, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next use loads it again
   setWindowTitle(QStringLiteral("Flash / RAM"));
   auto* outer = new QVBoxLayout(this);
   sstabCtl = new QTabWidget(this);

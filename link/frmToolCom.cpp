@@ -49,6 +49,13 @@ frmToolCom::frmToolCom() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Q
     grid->addLayout(cell, i / 4, i % 4);
   }
   inner->addLayout(grid);
+  lblFailure = new QLabel(fraToolCom);
+  lblFailure->setWordWrap(true);
+  QPalette red = lblFailure->palette();
+  red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+  lblFailure->setPalette(red);
+  lblFailure->setVisible(false);
+  inner->addWidget(lblFailure);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -76,6 +83,9 @@ void frmToolCom::Form_Load() {
   showPortStates();
   remembered_ = gintComPort;
   tickPort(gintComPort);
+  const QString why = modToolCom::ComPortFailure(gintComPort);
+  lblFailure->setText(QStringLiteral("COM%1: %2").arg(gintComPort).arg(why));
+  lblFailure->setVisible(!why.isEmpty());
 }
 
 void frmToolCom::showPortStates() {

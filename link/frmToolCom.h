@@ -1,6 +1,7 @@
 #pragma once
 // The port dialog: the user picks one of COM1..COM16. Each number shows the device it opens;
-// ports that failed their test are unticked and disabled (the reason shows as a tip).
+// ports that failed their test are unticked and disabled (the reason shows as a tip, and
+// below the choice for the current port).
 // Loaded fresh for each opening (its load tests all 16 ports) and unloaded by OK, Cancel or
 // the close box.
 #include "platform/form.h"
@@ -28,6 +29,7 @@ class frmToolCom : public QDialog, public platform::Form<frmToolCom> {
   QLabel* lblToolCom;
   std::array<QRadioButton*, 16> COM1{};  // element i stands for port i + 1
   std::array<QLabel*, 16> lblDevice{};   // the device of each number
+  QLabel* lblFailure;                    // why the current port did not open
   QPushButton* cmdOk;
   QPushButton* cmdCancel;
 

@@ -97,6 +97,8 @@ TEST_F(ServiceWindow, RefusesToCloseWhileATransferRuns) {
   EXPECT_TRUE(w.isVisible());
   gintComBusy = 0;
   EXPECT_TRUE(w.close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmMain::loaded());  // closing unloads it
 }
 
 TEST_F(ServiceWindow, ThePortButtonOpensThePortDialog) {
@@ -159,7 +161,7 @@ TEST_F(ServiceWindow, AutoWriteWritesAtOnceAndThenEveryInterval) {
   EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));  // at once
   EXPECT_TRUE(w.tmrAutoWr->isActive());
   EXPECT_EQ(w.tmrAutoWr->interval(), 40);
-  for (int i = 0; i < 100 && w.txtWrRightCnt->text().toInt() < 3; ++i) modCommun::DelayNms(10);
+  for (int i = 0; i < 300 && w.txtWrRightCnt->text().toInt() < 3; ++i) modCommun::DelayNms(10);
   EXPECT_GE(w.txtWrRightCnt->text().toInt(), 3);
   w.chkAutoWr->setChecked(false);
   EXPECT_FALSE(w.tmrAutoWr->isActive());

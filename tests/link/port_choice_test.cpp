@@ -73,6 +73,9 @@ TEST_F(PortChoice, TheDialogShowsWhichPortsWorkAndStoresTheChoice) {
   // The current port is ticked even though it failed.
   EXPECT_EQ(dialog.tickedPort(), 7);
   EXPECT_FALSE(dialog.COM1[6]->isEnabled());
+  // why the current port failed, naming its device
+  EXPECT_FALSE(dialog.lblFailure->isHidden());
+  EXPECT_TRUE(dialog.lblFailure->text().contains(folder.path(QStringLiteral("no-port-7"))));
   testing_support::screenshot(dialog, QStringLiteral("port-dialog"));
 
   dialog.tickPort(12);
