@@ -13,6 +13,10 @@ extern std::int16_t gintLanguage;
 // Full path of the settings file dravenk.def.
 extern QString gstrDefFile;
 
+// The factory alignment display: -1 when key Tm of section Config reads 1 at start-up, else 0.
+// While it is 0, loading a data file leaves the factory pages alone.
+extern std::int16_t gintTmOn;
+
 // Marks the end of a list in the settings file.
 extern QString gstrEndOfItem;
 

@@ -220,6 +220,9 @@ QWidget* frmMain::buildControlTab() {
 
 void frmMain::Form_Load() {
   modShowErr::Trap(QStringLiteral("frmMain->Form_Load"), [this] {
+    gintTmOn = modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("Tm"), QStringLiteral("0"), 9, gstrDefFile) == 1
+                   ? -1
+                   : 0;
     // The configured port, or the first one that opens.
     const std::int32_t configured =
         modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("1"), 9, gstrDefFile);
@@ -429,7 +432,6 @@ int frmMain::gridFixedCols(int) const { return 1; }
 void frmMain::setGridCurrentCell(int, int, int) {}
 void frmMain::setGridCellForeColor(int, int, int, int, int, const QColor&) {}
 void frmMain::showGridRow(int, int) {}
-void frmMain::IicDatToFlashGrid(int, int) {}
 void frmMain::InRamDatToGrid(int, int) {}
 void frmMain::SaveInRamGridText() {}
 void frmMain::ExtRamDatToGrid(int, int) {}

@@ -117,7 +117,6 @@ class frmMain : public QWidget, public platform::Form<frmMain>, public LinkHost 
   void setGridCellForeColor(int grid, int row1, int col1, int row2, int col2,
                             const QColor& color) override;
   void showGridRow(int grid, int row) override;
-  void IicDatToFlashGrid(int first, int last) override;
   void InRamDatToGrid(int first, int last) override;
   void SaveInRamGridText() override;
   void ExtRamDatToGrid(int first, int last) override;

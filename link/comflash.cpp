@@ -1,6 +1,7 @@
 // Flash page transfers: the ticked pages of the service window go to the radio or come from
 // it, one scrambled 1 KB frame each, with attempts of their own around the interpreter.
 #include "core/image.h"
+#include "core/modGridFlash.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "link/linkhost.h"
@@ -277,7 +278,7 @@ void ComReadFlash() {
         const int first = pageAddress(page);
         DescramblePage(gbytRxDat.data() + 1, gbytRxDat.at(kPageSize + 1), gbytIicDat.data() + first);
         if (host.chkSoftShowGridValue() == 1) {
-          host.IicDatToFlashGrid(first, first + kPageSize - 1);
+          modGridFlash::IicDatToFlashGrid(first, first + kPageSize - 1);
           host.showGridRow(1, (first + kPageSize - 1) / 16);
         }
         countStep(done, total);

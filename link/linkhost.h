@@ -81,8 +81,8 @@ class LinkHost {
                                     const QColor& color) = 0;
   virtual void showGridRow(int grid, int row) = 0;
 
-  // The grid procedures of the service window.
-  virtual void IicDatToFlashGrid(int first, int last) = 0;
+  // The RAM grid procedures of the service window. (The Flash grid's refresh is
+  // modGridFlash::IicDatToFlashGrid, shared with the rest of the program.)
   virtual void InRamDatToGrid(int first, int last) = 0;
   virtual void SaveInRamGridText() = 0;
   virtual void ExtRamDatToGrid(int first, int last) = 0;

@@ -7,6 +7,7 @@
 #include "link/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
+#include "shell/modSoftFace.h"
 #include "support/testing.h"
 
 #include "simulated_radio.h"
@@ -33,13 +34,8 @@ class ServiceWindow : public ::testing::Test {
     gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
     point(1, radio.devicePath());
     for (int n = 2; n <= 16; ++n) point(n, QString());
-    gstrSoftFace.at(77) = QStringLiteral("Communication success");
-    gstrSoftFace.at(78) = QStringLiteral("Communication failed");
-    for (int i = 60; i <= 64; ++i) gstrSoftFace.at(i) = QStringLiteral("Text %1").arg(i);
-    gstrSoftFace.at(125) = QStringLiteral("Writing...");
-    gstrSoftFace.at(168) = QStringLiteral("Try To Write...");
-    gstrSoftFace.at(169) = QStringLiteral("Write Successful");
-    gstrSoftFace.at(165) = QStringLiteral("Read Successful");
+    gintLanguage = 3;
+    modSoftFace::InitSoftFaceStr();
   }
   void TearDown() override { frmMain::unload(); }
 

@@ -1,8 +1,10 @@
 #include "link_bench.h"
 
+#include "core/modGridFlash.h"
 #include "core/modMain.h"
 #include "link/modCommun.h"
 #include "link/modEncode.h"
+#include "shell/modSoftFace.h"
 
 FakeHost::FakeHost() {
   pageEnabled.fill(true);
@@ -72,27 +74,8 @@ QStringList FakeHost::statusesStartingWith(const QString& start) const {
 }
 
 void useEnglishLinkTexts() {
-  const std::pair<int, const char*> texts[] = {
-      {60, "Communication Port"},
-      {61, "Set"},
-      {62, "Communication Port"},
-      {63, "OK"},
-      {64, "Cancel"},
-      {69, "This software Can't support this radio!Please use special radio software or contact with dealers!"},
-      {70, "Notice"},
-      {77, "Communication success"},
-      {78, "Communication failed"},
-      {125, "Writing..."},
-      {126, "Reading..."},
-      {165, "Read Successful"},
-      {166, "Read Failed"},
-      {168, "Try To Write..."},
-      {169, "Write Successful"},
-      {173, "Write Fail"},
-      {174, "Try To Read....."},
-      {177, "Try Times"},
-  };
-  for (const auto& [index, text] : texts) gstrSoftFace.at(static_cast<std::size_t>(index)) = QString::fromLatin1(text);
+  gintLanguage = 3;
+  modSoftFace::InitSoftFaceStr();
 }
 
 void pointPort(const testing_support::ProgramFolder& folder, int n, const QString& devicePath) {
@@ -121,8 +104,15 @@ void RadioBench::SetUp() {
                    [this](const QString& text) { dialogStatuses.append(text); });
   QObject::connect(&linkEvents(), &LinkEvents::dialogStopBoxShown, &listener, [this] { ++dialogStopBoxShown; });
   QObject::connect(&linkEvents(), &LinkEvents::comPortChosen, &listener, [this](int p) { portsChosen.append(p); });
+  modGridFlash::SetIicDatToFlashGridHandler([this](std::int32_t first, std::int32_t last) {
+    host.flashRefreshes.append({first, last});
+    return 0;
+  });
 }
 
-void RadioBench::TearDown() { setLinkHost(nullptr); }
+void RadioBench::TearDown() {
+  setLinkHost(nullptr);
+  modGridFlash::SetIicDatToFlashGridHandler({});
+}
 
 QString RadioBench::helloScript() { return gstrComTx.at(0) + gstrComRx.at(0) + QStringLiteral("EN"); }

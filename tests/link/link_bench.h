@@ -107,7 +107,6 @@ class FakeHost : public LinkHost {
   void setGridCurrentCell(int grid, int row, int col) override;
   void setGridCellForeColor(int grid, int row1, int col1, int row2, int col2, const QColor& color) override;
   void showGridRow(int grid, int row) override { grids.at(static_cast<std::size_t>(grid)).shownRows.append(row); }
-  void IicDatToFlashGrid(int first, int last) override { flashRefreshes.append({first, last}); }
   void InRamDatToGrid(int first, int last) override { inRamRefreshes.append({first, last}); }
   void SaveInRamGridText() override { ++inRamSnapshots; }
   void ExtRamDatToGrid(int first, int last) override { extRamRefreshes.append({first, last}); }
@@ -119,7 +118,7 @@ class FakeHost : public LinkHost {
   QStringList statusesStartingWith(const QString& start) const;
 };
 
-// The English texts the link shows (the UI table holds them in every language).
+// The UI texts in English.
 void useEnglishLinkTexts();
 
 // Points port number n at a device (an empty path: at nothing that exists).

@@ -6,8 +6,10 @@
 #include "link/frmToolCom.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
+#include "shell/modSoftFace.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +87,19 @@ TEST_F(PortChoice, TheDialogShowsWhichPortsWorkAndStoresTheChoice) {
   EXPECT_EQ(host.portCaption, QStringLiteral("端口 12"));
   settleDeletes();
   EXPECT_FALSE(frmToolCom::loaded());  // OK unloads it
+}
+
+TEST_F(PortChoice, TheDialogSpeaksEveryLanguage) {
+  for (int language : {1, 2, 3}) {
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    frmToolCom& dialog = frmToolCom::get();
+    for (const QString& caption : {dialog.windowTitle(), dialog.fraToolCom->title(), dialog.lblToolCom->text(),
+                                   dialog.cmdOk->text(), dialog.cmdCancel->text()})
+      EXPECT_FALSE(caption.isEmpty()) << language;
+    testing_support::screenshot(dialog, QStringLiteral("port-dialog-%1").arg(language));
+    frmToolCom::unload();
+  }
 }
 
 TEST_F(PortChoice, CancelKeepsThePortAndTheSettings) {
