@@ -437,7 +437,11 @@ void frmMain::SaveInRamGridText() {}
 void frmMain::ExtRamDatToGrid(int, int) {}
 void frmMain::SaveExtRamGridText() {}
 
-bool frmMain::ShowPortDialog() { return frmToolCom::ShowModal(this); }
+bool frmMain::ShowPortDialog() {
+  // Owned by the service window; while that is hidden, by the window the user works in.
+  QWidget* owner = isVisible() ? this : QApplication::activeWindow();
+  return frmToolCom::ShowModal(owner ? owner : this);
+}
 
 void frmMain::MsgBoxExclamation(const QString& text, const QString& title) {
   QWidget* owner = QApplication::activeWindow();
