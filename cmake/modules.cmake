@@ -1,3 +1,17 @@
+# The moc step does not notice files that a re-glob added: when a target's file list changed
+# since the last configure, drop the moc stamp so it runs again.
+function(rerun_moc_on_new_files target sources)
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${listing})
+    file(READ ${listing} previous)
+  endif()
+  if(NOT previous STREQUAL "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${listing} "${sources}")
+  endif()
+endfunction()
+
 # One static library per folder. Sources are picked up from the folder itself, so adding a file
 # needs no edit here; CONFIGURE_DEPENDS makes the build notice new files.
 function(program_module name)
@@ -11,6 +25,7 @@ function(program_module name)
     set(sources ${stub})
   endif()
   add_library(${name} STATIC ${sources})
+  rerun_moc_on_new_files(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()

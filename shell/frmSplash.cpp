@@ -2,6 +2,7 @@
 
 #include "charset/modGbkHanZi.h"
 #include "core/modMain.h"
+#include "core/textfields.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "platform/ini.h"
@@ -73,6 +74,7 @@ void frmSplash::Form_Load() {
   mdifrmMain::get().TickLanguage(gintLanguage);
 
   // 7, 8: display set and UI texts
+  modChMem::GetValidCharTbl();
   modSoftFace::InitSoftFaceStr();
 
   // 9: fonts

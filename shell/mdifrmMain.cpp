@@ -44,6 +44,7 @@ mdifrmMain::mdifrmMain() {
   buildMenus();
   buildToolbar();
   buildStatusBar();
+  ConnectLink();
 
   // The lock timers: the 30-second check runs from the window's creation on, the blink only
   // while the interface is locked.
@@ -300,8 +301,4 @@ void mdifrmMain::Help() {
       throw platform::RuntimeError(QStringLiteral("help page not opened: ") + path);
   });
   if (!opened) msgBox(modShellText::HelpNotOpened(path), QMessageBox::Ok, QMessageBox::Warning);
-}
-
-void mdifrmMain::ShowChannelWindow() {
-  // filled in with the channel window
 }

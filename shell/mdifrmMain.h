@@ -117,6 +117,7 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
   void buildMenus();
   void buildToolbar();
   void buildStatusBar();
+  void ConnectLink();
   // A message box of the program: UI text 70 as the title unless one is given.
   QMessageBox::StandardButton msgBox(const QString& text, QMessageBox::StandardButtons buttons,
                                      QMessageBox::Icon icon, const QString& title = QString());

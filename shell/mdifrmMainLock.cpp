@@ -1,8 +1,11 @@
 // The interface lock of the channel page: its state, the two lock items, what the status bar
 // shows, and the two timers that keep "Interface Locked" blinking while it is on.
+#include "core/chdisplay.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
+#include "editor/frmChMem.h"
+#include "platform/color.h"
 #include "shell/mdifrmMain.h"
 #include "shell/shellvalues.h"
 
@@ -58,6 +61,13 @@ void mdifrmMain::tmrChLock_Timer() {
 
 namespace {
 
-void lockChannelWindow(bool) {}
+void lockChannelWindow(bool locked) {
+  frmChMem& channels = frmChMem::get();
+  // the selection no longer stands out while locked
+  channels.vsfgGridCh->setBackColorSel(
+      platform::vbColor(locked ? glngChGridBackColor : glngChGridSelColor));
+  for (QWidget* frame : channels.fraSysSet)
+    if (frame) frame->setEnabled(!locked);
+}
 
 }  // namespace

@@ -24,3 +24,7 @@ inline bool channelLocked() { return gstrChannelLock == QLatin1String("ShowLock"
 extern std::int16_t gintSoftExit;
 // -1 while closing the main window asks nothing (set by the language switch).
 extern std::int16_t gblnNoExitAsk;
+
+// Display mode of the volume dialog (settings key VolumeMode of section Setting, read at
+// start-up): 0 through the volume step table, 1 the stored byte itself.
+extern std::int16_t gintVolumeMode;

@@ -26,6 +26,8 @@ struct FirstRunCase {
   int gintLanguage;      // the language of the run (when it goes on)
 };
 
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.name; }
+
 class FirstRun : public ShellTest, public ::testing::WithParamInterface<FirstRunCase> {};
 
 TEST_P(FirstRun, FollowsTheFirstRunAndLanguageRules) {

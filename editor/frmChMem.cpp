@@ -1,0 +1,526 @@
+#include "editor/frmChMem.h"
+
+#include "charset/chartexts.h"
+#include "core/bands.h"
+#include "core/chdisplay.h"
+#include "core/chlayout.h"
+#include "core/chtable.h"
+#include "core/dtmf.h"
+#include "core/image.h"
+#include "core/modShowErr.h"
+#include "core/optiongrids.h"
+#include "core/program.h"
+#include "core/textfields.h"
+#include "core/tones.h"
+#include "platform/color.h"
+#include "platform/decimal.h"
+#include "platform/errortrap.h"
+#include "platform/fonts.h"
+#include "platform/units.h"
+#include "shell/mdifrmMain.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString loc(const char* procedure) { return QStringLiteral("frmChMem->") + QLatin1String(procedure); }
+
+// The DTMF fields of option boxes 4..7: address and length.
+struct DtmfField {
+  int address;
+  int length;
+};
+constexpr DtmfField kDtmfFields[4] = {{0xE100, 16}, {0xE110, 16}, {0xE120, 10}, {0xE130, 10}};
+
+// Option box lengths of the design.
+constexpr int kTxtPcLength[12] = {16, 16, 16, 16, 16, 16, 10, 10, 7, 7, 7, 7};
+
+void runQuietly(const std::function<void()>& body) {
+  platform::runTrapped(body, [](const QString&) {});
+}
+
+// A label right-aligned beside its control, in a form row.
+void addRow(QGridLayout* grid, int row, int col, QLabel* label, QWidget* control) {
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid->addWidget(label, row, col);
+  grid->addWidget(control, row, col + 1);
+}
+
+}  // namespace
+
+frmChMem::frmChMem() {
+  // The design: 13005 x 9840 twips, the tab set on top.
+  resize(platform::twipsSize(13005, 9840));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 4, 4, 4);
+  sstabSetMode = new QTabWidget(this);
+  sstabSetMode->setFont(platform::designFont(QStringLiteral("宋体"), 10.5));
+  outer->addWidget(sstabSetMode);
+  for (int k = 0; k < 5; ++k) {
+    fraSysSet[static_cast<std::size_t>(k)] = new QWidget;
+    sstabSetMode->addTab(fraSysSet[static_cast<std::size_t>(k)], QString());
+  }
+  buildModelPage();
+  buildOptionPages();
+  buildHiddenPanel();
+  chmem::setView(this);
+}
+
+frmChMem::~frmChMem() {
+  if (chmem::hasView() && &chmem::view() == this) chmem::setView(nullptr);
+}
+
+QGroupBox* frmChMem::frame(int index, QWidget* page) {
+  auto* box = new QGroupBox(page);
+  QFont f = platform::designFont(QStringLiteral("宋体"), 10.5);
+  f.setBold(true);
+  box->setFont(f);
+  fraPc.at(static_cast<std::size_t>(index)) = box;
+  return box;
+}
+
+void frmChMem::buildModelPage() {
+  QWidget* page = fraSysSet[0];
+  auto* layout = new QVBoxLayout(page);
+  // Frame 0: model and band preset.
+  QGroupBox* model = frame(0, page);
+  model->setFixedHeight(platform::twipsToPixels(1275));
+  auto* grid = new QGridLayout(model);
+  lblModel = new QLabel(model);
+  lblFrequency = new QLabel(model);
+  cboModel = new platform::ComboBox(model);
+  cboFrequency = new platform::ComboBox(model);
+  for (QWidget* w : {static_cast<QWidget*>(lblModel), static_cast<QWidget*>(lblFrequency),
+                     static_cast<QWidget*>(cboModel), static_cast<QWidget*>(cboFrequency)})
+    w->setFont(font());
+  lblModel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblFrequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  cboModel->setMinimumWidth(platform::twipsToPixels(2400));
+  cboFrequency->setMinimumWidth(platform::twipsToPixels(2400));
+  grid->addWidget(lblModel, 0, 0);
+  grid->addWidget(cboModel, 0, 1);
+  grid->addWidget(lblFrequency, 1, 0);
+  grid->addWidget(cboFrequency, 1, 1);
+  grid->setColumnStretch(2, 1);
+  layout->addWidget(model);
+  // Frame 1: the channel grid.
+  QGroupBox* channels = frame(1, page);
+  auto* inner = new QVBoxLayout(channels);
+  vsfgGridCh = new platform::FlexGrid(channels);
+  vsfgGridCh->setFont(font());
+  inner->addWidget(vsfgGridCh);
+  layout->addWidget(channels, 1);
+  // The tone pick list floats over the grid's tone cells while a tone is edited.
+  cboGridChCtdcs = new platform::ComboBox(vsfgGridCh->viewport());
+  cboGridChCtdcs->setEditable(true);
+  cboGridChCtdcs->hide();
+
+  connect(cboModel, &platform::ComboBox::Click, this, [this] { cboModel_Click(); });
+  connect(cboFrequency, &platform::ComboBox::Click, this, [this] { cboFrequency_Click(); });
+}
+
+platform::TextBox* frmChMem::textOption(int index, QWidget* parent, int maxLength) {
+  auto* box = new platform::TextBox(parent);
+  box->setMaxLength(maxLength);
+  box->setMinimumWidth(platform::twipsToPixels(1900));
+  box->setFont(font());
+  txtPc.at(static_cast<std::size_t>(index)) = box;
+  auto* label = new QLabel(parent);
+  label->setFont(font());
+  lblPcTxt.at(static_cast<std::size_t>(index)) = label;
+  connect(box, &platform::TextBox::Change, this, [this, index] { txtPc_Change(index); });
+  return box;
+}
+
+void frmChMem::buildOptionPages() {
+  const QString dtmfTip = QStringLiteral("0--9, A--D, E, F");
+  const QFont roman = platform::designFont(QStringLiteral("Times New Roman"), 9);
+  const QFont romanSmall = platform::designFont(QStringLiteral("Times New Roman"), 8.25);
+
+  // Page 2 ("Function Para2"): FM radio and embedded message on the left, power-on set on
+  // the right.
+  {
+    QWidget* page = fraSysSet[2];
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    columns->addStretch(1);
+
+    QGroupBox* radio = frame(7, page);
+    auto* radioLayout = new QHBoxLayout(radio);
+    vsfgGridRadio = new platform::FlexGrid(radio);
+    vsfgGridRadio->setFont(font());
+    radioLayout->addStretch(1);
+    radioLayout->addWidget(vsfgGridRadio);
+    left->addWidget(radio, 1);
+
+    QGroupBox* message = frame(8, page);
+    auto* messageLayout = new QGridLayout(message);
+    for (int i : {2, 3}) {
+      platform::TextBox* box = textOption(i, message, kTxtPcLength[i]);
+      addRow(messageLayout, i - 2, 0, lblPcTxt[static_cast<std::size_t>(i)], box);
+    }
+    left->addWidget(message);
+
+    QGroupBox* powerOn = frame(9, page);
+    auto* powerLayout = new QGridLayout(powerOn);
+    for (int i : {10, 9, 11}) {
+      platform::TextBox* box = textOption(i, powerOn, kTxtPcLength[i]);
+      const int row = i == 11 ? 1 : 0, col = i == 10 ? 0 : 2;
+      addRow(powerLayout, row, col, lblPcTxt[static_cast<std::size_t>(i)], box);
+    }
+    txtPc[10]->setMasked();
+    txtPc[11]->setMasked();
+    right->addWidget(powerOn);
+    right->addStretch(1);
+  }
+
+  // Page 3 ("DTMF"): encode and decode strings on the left, the phone book on the right.
+  {
+    QWidget* page = fraSysSet[3];
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left);
+
+    QGroupBox* encode = frame(12, page);
+    auto* encodeLayout = new QGridLayout(encode);
+    for (int i : {4, 5}) {
+      platform::TextBox* box = textOption(i, encode, kTxtPcLength[i]);
+      box->setFont(roman);
+      box->setToolTip(dtmfTip);
+      lblPcTxt[static_cast<std::size_t>(i)]->setFont(romanSmall);
+      addRow(encodeLayout, i - 4, 0, lblPcTxt[static_cast<std::size_t>(i)], box);
+    }
+    left->addWidget(encode);
+
+    QGroupBox* decode = frame(13, page);
+    auto* decodeLayout = new QGridLayout(decode);
+    platform::TextBox* id = textOption(6, decode, kTxtPcLength[6]);
+    id->setToolTip(dtmfTip);
+    id->setFont(romanSmall);
+    lblPcTxt[6]->setFont(romanSmall);
+    addRow(decodeLayout, 0, 0, lblPcTxt[6], id);
+    QGroupBox* stun = frame(14, decode);
+    QFont stunFont = platform::designFont(QStringLiteral("宋体"), 9);
+    stunFont.setBold(true);
+    stun->setFont(stunFont);
+    auto* stunLayout = new QGridLayout(stun);
+    platform::TextBox* stunCode = textOption(7, stun, kTxtPcLength[7]);
+    stunCode->setToolTip(dtmfTip);
+    stunCode->setFont(romanSmall);
+    lblPcTxt[7]->setFont(romanSmall);
+    addRow(stunLayout, 0, 0, lblPcTxt[7], stunCode);
+    decodeLayout->addWidget(stun, 1, 0, 1, 2);
+    left->addWidget(decode);
+    left->addStretch(1);
+
+    QGroupBox* phoneBook = frame(16, page);
+    auto* phoneLayout = new QVBoxLayout(phoneBook);
+    vsfgGridPhoneBook = new platform::FlexGrid(phoneBook);
+    vsfgGridPhoneBook->setFont(font());
+    vsfgGridPhoneBook->setEditable(true);
+    phoneLayout->addWidget(vsfgGridPhoneBook);
+    columns->addWidget(phoneBook);
+    columns->addStretch(1);
+    connect(vsfgGridPhoneBook, &platform::FlexGrid::AfterEdit, this,
+            [this](int row, int col) { vsfgGridPhoneBook_AfterEdit(row, col); });
+  }
+
+  // Page 4 ("2-TONE"): the two-tone decode list.
+  {
+    QWidget* page = fraSysSet[4];
+    auto* columns = new QHBoxLayout(page);
+    QGroupBox* list = frame(17, page);
+    auto* listLayout = new QVBoxLayout(list);
+    vsfgGridTwoTone[0] = new platform::FlexGrid(list);
+    vsfgGridTwoTone[0]->setFont(font());
+    listLayout->addWidget(vsfgGridTwoTone[0]);
+    columns->addWidget(list);
+    columns->addStretch(1);
+  }
+}
+
+void frmChMem::buildHiddenPanel() {
+  // Never shown: the controls in it keep their handlers.
+  SSTab1 = new QTabWidget(this);
+  SSTab1->hide();
+  fraNoVisiable = new QWidget;
+  SSTab1->addTab(fraNoVisiable, QString());
+  auto* grid = new QGridLayout(fraNoVisiable);
+  const char* design[4] = {"136.00000", "174.00000", "400.00000", "470.00000"};
+  for (int k = 0; k < 4; ++k) {
+    auto* box = new platform::TextBox(fraNoVisiable);
+    box->setMaxLength(9);
+    box->setAlignment(Qt::AlignCenter);
+    box->setText(QLatin1String(design[k]));
+    // the grid takes its two frequency colours from these boxes at start-up
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, k < 2 ? QColor(0, 0, 255) : QColor(192, 64, 0));
+    box->setPalette(pal);
+    txtFreBand[static_cast<std::size_t>(k)] = box;
+    grid->addWidget(box, k / 2, 1 + k % 2);
+    connect(box, &platform::TextBox::Change, this, [this, k] { txtFreBand_Change(k); });
+    connect(box, &platform::TextBox::LostFocus, this, [this, k] { txtFreBand_LostFocus(k); });
+  }
+  for (int k = 0; k < 2; ++k) {
+    lblBandFre[static_cast<std::size_t>(k)] = new QLabel(fraNoVisiable);
+    grid->addWidget(lblBandFre[static_cast<std::size_t>(k)], k, 0);
+  }
+  for (int i : {0, 1, 8}) {
+    platform::TextBox* box = textOption(i, fraNoVisiable, kTxtPcLength[i]);
+    addRow(grid, 2 + (i == 8 ? 2 : i), 0, lblPcTxt[static_cast<std::size_t>(i)], box);
+  }
+  txtRdWrCode = new platform::TextBox(fraNoVisiable);
+  txtRdWrCode->setMaxLength(6);
+  txtRdWrCode->setMasked();
+  chkNewRdWrCode = new QCheckBox(fraNoVisiable);
+  txtNewRdWrCode = new platform::TextBox(fraNoVisiable);
+  txtNewRdWrCode->setMaxLength(6);
+  txtNewRdWrCode->setMasked();
+  txtNewRdWrCode->setVisible(false);
+  grid->addWidget(txtRdWrCode, 5, 1);
+  grid->addWidget(chkNewRdWrCode, 6, 0);
+  grid->addWidget(txtNewRdWrCode, 6, 1);
+  // The second two-tone grid is never set up or shown.
+  QGroupBox* twoToneEncode = frame(18, fraNoVisiable);
+  vsfgGridTwoTone[1] = new platform::FlexGrid(twoToneEncode);
+  grid->addWidget(twoToneEncode, 7, 0, 1, 3);
+  connect(txtRdWrCode, &platform::TextBox::Change, this, [this] { txtRdWrCode_Change(); });
+  connect(txtNewRdWrCode, &platform::TextBox::Change, this, [this] { txtNewRdWrCode_Change(); });
+  connect(chkNewRdWrCode, &QCheckBox::toggled, this, [this] { chkNewRdWrCode_Click(); });
+}
+
+void frmChMem::Form_Load() {
+  modTwoTone::InitTwoToneGrid();
+  modRadioCh::InitRadioChGrid();
+  modPhoneBook::InitPhoneBookGrid();
+  for (platform::FlexGrid* g : {vsfgGridTwoTone[0], vsfgGridRadio, vsfgGridPhoneBook}) g->fitWidthToColumns();
+  InitFace();
+}
+
+void frmChMem::InitFace() {
+  for (int k = 0; k < 5; ++k) sstabSetMode->setTabText(k, softFace(410 + k));
+  for (std::size_t i = 0; i < fraPc.size(); ++i)
+    if (fraPc[i]) fraPc[i]->setTitle(softFace(680 + static_cast<int>(i)));
+  lblBandFre[0]->setText(softFace(422));
+  lblBandFre[1]->setText(softFace(423));
+  lblModel->setText(softFace(371));
+  lblFrequency->setText(softFace(372));
+  for (std::size_t i = 0; i < lblPcTxt.size(); ++i) lblPcTxt[i]->setText(softFace(650 + static_cast<int>(i)));
+}
+
+void frmChMem::InitChMem() {
+  modChMem::ChInfoInitFace();
+  modCtdcs::GenCtdcsList();
+  modChMem::ReadChInfo();
+  modChMem::SetChGrid();
+  modChMem::InitChTable(-1, -1);
+  glngChGridBackColor = platform::vbColorNumber(vsfgGridCh->BackColor());
+  glngChGridSelColor = platform::vbColorNumber(vsfgGridCh->BackColorSel());
+  ChInfoModel();
+}
+
+void frmChMem::ChInfoModel() {
+  modShowErr::Trap(loc("ChInfoModel"), [this] {
+    cboModel->Clear();
+    cboModel->AddItem(softFace(356));
+    cboModel->setListIndex(0);
+    cboFrequency->Clear();
+    for (const BandPreset& p : kBandPresets) cboFrequency->AddItem(QLatin1String(p.text));
+    cboFrequency->AddItem(softFace(373));
+    cboFrequency->setListIndex(12);
+  });
+}
+
+void frmChMem::cboModel_Click() {
+  platform::runTrapped(
+      [this] {
+        if (cboModel->ListIndex() < 0 && cboModel->ListCount() > 0) cboModel->setListIndex(0);
+        gbytIicDat.at(0xE710) = static_cast<std::uint8_t>(std::max(0, cboModel->ListIndex()));
+      },
+      [](const QString&) {});  // ends silently
+}
+
+void frmChMem::cboFrequency_Click() {
+  if (gintFreRangeBusy == -1) return;
+  modShowErr::Trap(loc("cboFrequency_Click"), [this] {
+    const int entry = cboFrequency->ListIndex();
+    std::int64_t low = 0, high = 0;
+    if (entry == kCustomBandPreset) {
+      // The custom band: the limits held in boxes 2 and 3.
+      low = platform::decimal::parseScaled(txtFreBand[2]->Text(), 5).value_or(0);
+      high = platform::decimal::parseScaled(txtFreBand[3]->Text(), 5).value_or(0);
+    } else {
+      const BandPreset& p = kBandPresets.at(static_cast<std::size_t>(entry));
+      low = std::int64_t{p.lowMHz} * 100000;
+      high = std::int64_t{p.highMHz} * 100000;
+    }
+    txtFreBand[0]->setText(QStringLiteral("69"));
+    txtFreBand[1]->setText(QStringLiteral("70"));
+    txtFreBand[2]->setText(QString::number(low / 100000));
+    txtFreBand[3]->setText(QString::number(high / 100000));
+    modChMem::FreBandSol(2);
+    modChMem::FreBandSol(3);
+    mdifrmMain::NewFileSol();
+  });
+}
+
+void frmChMem::txtFreBand_Change(int index) {
+  modShowErr::Trap(loc("txtFreBand_Change"), [this, index] {
+    platform::TextBox* box = txtFreBand.at(static_cast<std::size_t>(index));
+    if (!platform::decimal::parseScaled(box->Text(), 5))
+      box->setText(kBandFallback.at(static_cast<std::size_t>(index)));
+  });
+}
+
+void frmChMem::txtFreBand_LostFocus(int index) {
+  modShowErr::Trap(loc("txtFreBand_LostFocus"), [index] {
+    modChMem::FreBandSol(index);
+    modChMem::SoftDisplay();
+  });
+}
+
+void frmChMem::InitOpt() {
+  gintOptLoading = -1;
+  modShowErr::Trap(loc("InitOpt"), [this] {
+    // DTMF strings of option boxes 4..7; the 10-byte fields show their own bytes only.
+    for (int i = 4; i <= 7; ++i) {
+      const DtmfField& f = kDtmfFields[i - 4];
+      gintDtmfCode.fill(255);
+      for (int k = 0; k < f.length; ++k)
+        gintDtmfCode[static_cast<std::size_t>(k)] = gbytIicDat.at(static_cast<std::size_t>(f.address + k));
+      modChMem::AsciiToTxt();
+      txtPc[static_cast<std::size_t>(i)]->setText(gstrDtmfText);
+    }
+    for (int e = 1; e <= kPhoneBookEntries; ++e) {
+      modChMem::PhoneBookCallIdShow(e);
+      modChMem::PhoneBookNameShow(e);
+    }
+    modRadioCh::ShowRadioCh();
+    modChMem::ShowEmbedInfo();
+    modChMem::ShowPowerOnMsg();
+    modChMem::ShowPowerOnCode();
+    modChMem::ShowFullResetCode();
+    modChMem::ShowRdWrCode();
+  });
+  gintOptLoading = 0;
+}
+
+void frmChMem::txtPc_Change(int index) {
+  if (gintOptLoading == -1) return;
+  // Failures end the handler quietly, keeping what it wrote.
+  runQuietly([this, index] {
+    platform::TextBox* box = txtPc.at(static_cast<std::size_t>(index));
+    if (index == 2 || index == 3) {
+      const auto codes = modChMem::CharTableCodes(box->Text(), 16);
+      const int a = kEmbedInfoAddress + 32 * (index - 2);
+      for (int i = 0; i < 16; ++i) {
+        gbytIicDat.at(static_cast<std::size_t>(a + 2 * i)) = static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)] & 0xFF);
+        gbytIicDat.at(static_cast<std::size_t>(a + 2 * i + 1)) = static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)] >> 8);
+      }
+      modChMem::ShowEmbedInfo();
+    } else if (index >= 4 && index <= 7) {
+      box->setText(modChMem::DelInvalidChar(box->Text(), 0));
+      box->caretToEnd();
+      modChMem::TextToAscii(box->Text());
+      const DtmfField& f = kDtmfFields[index - 4];
+      for (int k = 0; k < f.length; ++k)
+        gbytIicDat.at(static_cast<std::size_t>(f.address + k)) =
+            static_cast<std::uint8_t>(gintDtmfCode[static_cast<std::size_t>(k)]);
+    } else if (index == 8 || index == 9) {
+      modChMem::PowerOnMsgToSave();
+      modChMem::ShowPowerOnMsg();
+    } else if (index == 10) {
+      modChMem::PowerOnCodeToSave();
+      modChMem::ShowPowerOnCode();
+    } else if (index == 11) {
+      modChMem::FullResetCodeToSave();
+      modChMem::ShowFullResetCode();
+    }
+  });
+}
+
+namespace {
+
+bool blank(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+}
+
+// Six codes of a password into bytes (low byte first), or all of them 0xFF when it is blank.
+void storePassword(const QString& text, std::uint8_t* bytes, int blankCount) {
+  if (blank(text)) {
+    std::fill(bytes, bytes + blankCount, 0xFF);
+    return;
+  }
+  const auto codes = modChMem::CharTableCodes(text, 6);
+  for (std::size_t i = 0; i < 6; ++i) {
+    bytes[2 * i] = static_cast<std::uint8_t>(codes[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<std::uint8_t>(codes[i] >> 8);
+  }
+}
+
+}  // namespace
+
+void frmChMem::txtRdWrCode_Change() {
+  modShowErr::Trap(loc("txtRdWrCode_Change"), [this] {
+    storePassword(txtRdWrCode->Text(), &gbytIicDat.at(kRdWrCodeAddress), 14);
+    modChMem::ShowRdWrCode();
+  });
+}
+
+void frmChMem::txtNewRdWrCode_Change() {
+  modShowErr::Trap(loc("txtNewRdWrCode_Change"), [this] {
+    storePassword(txtNewRdWrCode->Text(), gbytNewRdWrCode.data(), 16);
+    modChMem::ShowNewRdWrCode();
+  });
+}
+
+void frmChMem::chkNewRdWrCode_Click() { txtNewRdWrCode->setVisible(chkNewRdWrCode->isChecked()); }
+
+void frmChMem::vsfgGridPhoneBook_AfterEdit(int row, int col) {
+  if (gintOptLoading == -1) return;
+  runQuietly([this, row, col] {
+    platform::FlexGrid& grid = *vsfgGridPhoneBook;
+    const QString typed = grid.TextMatrix(row, col) + QString(17, u' ');
+    if (col == 1) {
+      const QString text = modChMem::DelInvalidChar(typed, 0).trimmed();
+      grid.setTextMatrix(row, col, text);
+      modChMem::TextToAscii(text);
+      for (int i = 0; i < 16; ++i)
+        gbytIicDat.at(static_cast<std::size_t>(kPhoneBookCallId + 16 * (row - 1) + i)) =
+            static_cast<std::uint8_t>(gintDtmfCode[static_cast<std::size_t>(i)]);
+      modChMem::PhoneBookCallIdShow(row);
+    } else if (col == 2) {
+      modChMem::PhoneBookCharToSave(typed, 5);
+      // codes 5 and 6 are never filled by the encoder: those two bytes become 0
+      for (int i = 0; i < 7; ++i)
+        gbytIicDat.at(static_cast<std::size_t>(kPhoneBookName + 8 * (row - 1) + i)) =
+            static_cast<std::uint8_t>(gintPhoneBookNameCode[static_cast<std::size_t>(i)]);
+      modChMem::PhoneBookNameShow(row);
+    }
+  });
+}
+
+platform::TextControl& frmChMem::FreBand(int index) {
+  return *txtFreBand.at(static_cast<std::size_t>(index));
+}
+
+platform::Grid& frmChMem::GridTwoTone(int index) {
+  return *vsfgGridTwoTone.at(static_cast<std::size_t>(index));
+}
+platform::Grid& frmChMem::GridRadio() { return *vsfgGridRadio; }
+platform::Grid& frmChMem::GridPhoneBook() { return *vsfgGridPhoneBook; }
+platform::TextControl& frmChMem::Pc(int index) { return *txtPc.at(static_cast<std::size_t>(index)); }
+platform::TextControl& frmChMem::RdWrCode() { return *txtRdWrCode; }
+platform::TextControl& frmChMem::NewRdWrCode() { return *txtNewRdWrCode; }

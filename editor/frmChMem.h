@@ -1,0 +1,98 @@
+#pragma once
+// The channel window: the channel grid with the band and model choice on its first page, the
+// option pages behind it. It exists once (frmChMem::get()), is loaded by the start-up and stays
+// loaded. The code without windows reaches its controls through ChMemView.
+//
+// Controls that the user never sees (the band-limit boxes and others) live in the hidden
+// panel SSTab1/fraNoVisiable; their handlers run like those of the visible controls.
+#include "core/chmemview.h"
+#include "platform/combobox.h"
+#include "platform/flexgrid.h"
+#include "platform/form.h"
+#include "platform/textbox.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemView {
+  Q_OBJECT
+ public:
+  frmChMem();
+  ~frmChMem() override;
+  void Form_Load();
+
+  // The channel page's set-up, run once by the start-up after the window has loaded: grid
+  // layout, tone lists, empty channel table, model and band lists, band preset 12 (which
+  // loads the template into the image and shows it).
+  void InitChMem();
+  void ChInfoModel();
+  // Loads every option control from the image (their handlers hold still meanwhile).
+  void InitOpt() override;
+  // Sets the captions of the controls from the UI texts.
+  void InitFace();
+
+  // Handlers.
+  void cboModel_Click();
+  void cboFrequency_Click();
+  void txtFreBand_Change(int index);
+  void txtFreBand_LostFocus(int index);
+  void txtPc_Change(int index);
+  void txtRdWrCode_Change();
+  void txtNewRdWrCode_Change();
+  void chkNewRdWrCode_Click();
+  void vsfgGridPhoneBook_AfterEdit(int row, int col);
+
+  // Page 0: model and band choice, the channel grid.
+  QTabWidget* sstabSetMode;
+  std::array<QWidget*, 5> fraSysSet{};
+  std::array<QGroupBox*, 20> fraPc{};  // the frames built so far; the others are null
+  QLabel* lblModel;
+  QLabel* lblFrequency;
+  platform::ComboBox* cboModel;
+  platform::ComboBox* cboFrequency;
+  platform::FlexGrid* vsfgGridCh;
+  platform::ComboBox* cboGridChCtdcs;
+
+  // Option pages: the option text boxes (0, 1 and 8 on the hidden panel) and the FM-radio,
+  // phone-book and two-tone grids (two-tone grid 1 is hidden and never set up).
+  std::array<platform::TextBox*, 12> txtPc{};
+  std::array<QLabel*, 12> lblPcTxt{};
+  platform::FlexGrid* vsfgGridRadio;
+  platform::FlexGrid* vsfgGridPhoneBook;
+  std::array<platform::FlexGrid*, 2> vsfgGridTwoTone{};
+
+  // The hidden panel.
+  QTabWidget* SSTab1;
+  QWidget* fraNoVisiable;
+  std::array<platform::TextBox*, 4> txtFreBand{};
+  std::array<QLabel*, 2> lblBandFre{};
+  platform::TextBox* txtRdWrCode;     // the read/write password
+  QCheckBox* chkNewRdWrCode;          // shows the box for a new password
+  platform::TextBox* txtNewRdWrCode;
+
+  // ChMemView
+  platform::Grid& ChGrid() override { return *vsfgGridCh; }
+  platform::ListControl& GridChCtdcs() override { return *cboGridChCtdcs; }
+  platform::TextControl& FreBand(int index) override;
+  platform::ListControl& Frequency() override { return *cboFrequency; }
+  void setCaption(const QString& caption) override { setWindowTitle(caption); }
+  platform::Grid& GridTwoTone(int index) override;
+  platform::Grid& GridRadio() override;
+  platform::Grid& GridPhoneBook() override;
+  platform::TextControl& Pc(int index) override;
+  platform::TextControl& RdWrCode() override;
+  platform::TextControl& NewRdWrCode() override;
+
+ private:
+  QGroupBox* frame(int index, QWidget* page);
+  platform::TextBox* textOption(int index, QWidget* parent, int maxLength);
+  void buildModelPage();
+  void buildOptionPages();
+  void buildHiddenPanel();
+};

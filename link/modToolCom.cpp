@@ -1,0 +1,67 @@
+#include "link/modToolCom.h"
+
+#include "core/modMain.h"
+#include "core/program.h"
+#include "link/linkhost.h"
+#include "link/linkvalues.h"
+#include "platform/errortrap.h"
+
+#include <QHash>
+
+namespace modToolCom {
+namespace {
+QHash<int, QString> gFailures;
+}
+
+QString ComPortDevice(int port) {
+  if (port < 1 || port > 16) return {};
+  const QString key = QStringLiteral("Device%1").arg(port);
+  const QString path = modMain::ReadIniText(QStringLiteral("Config"), key, QString(), 1024, gstrDefFile);
+  return path.isEmpty() ? platform::serialDeviceFor(port) : path;
+}
+
+QString ComPortFailure(int port) { return gFailures.value(port); }
+
+void SetComPortFailure(int port, const QString& reason) {
+  if (reason.isEmpty())
+    gFailures.remove(port);
+  else
+    gFailures.insert(port, reason);
+}
+
+platform::SerialPort& ComPort() {
+  platform::SerialPort& port = linkHost().serialPort();
+  port.setResolver(&ComPortDevice);
+  return port;
+}
+
+void TestComPort(int port) {
+  if (port < 1 || port > 16) return;
+  platform::SerialPort& com = ComPort();
+  const bool ok = platform::runTrapped(
+      [&] {
+        com.setCommPort(port);
+        com.setPortOpen(true);
+        com.setPortOpen(false);
+      },
+      [&](const QString& why) { SetComPortFailure(port, why); });
+  if (ok) SetComPortFailure(port, QString());
+  gintComPortState.at(static_cast<std::size_t>(port)) = ok ? 1 : -1;
+}
+
+void ScanComPort() {
+  for (int p = 1; p <= 16; ++p) TestComPort(p);
+}
+
+void AutoSelComPort() {
+  ScanComPort();
+  for (int p = 1; p <= 16; ++p) {
+    if (gintComPortState.at(static_cast<std::size_t>(p)) != 1) continue;
+    modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QString::number(p), gstrDefFile);
+    gintComPort = static_cast<std::int16_t>(p);
+    emit linkEvents().comPortChosen(p);
+    return;
+  }
+}
+
+}  // namespace modToolCom

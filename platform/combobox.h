@@ -1,0 +1,32 @@
+#pragma once
+// A drop-down list as the windows use it: Click() runs whenever the selection is set, by code
+// or by the user, and also when the user picks the entry that is already selected. A list
+// that is cleared has no selection, and adding items never selects one.
+#include "platform/controls.h"
+
+#include <QComboBox>
+
+namespace platform {
+
+class ComboBox : public QComboBox, public ListControl {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+
+  void Clear() override;
+  void AddItem(const QString& text) override;
+  int ListCount() const override { return count(); }
+  QString List(int index) const override { return itemText(index); }
+  int ListIndex() const override { return currentIndex(); }
+  void setListIndex(int index) override { setCurrentIndex(index); }
+  QString Text() const override { return currentText(); }
+  void Hide() override { hide(); }
+
+ signals:
+  void Click();
+
+ private:
+  bool justChanged_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,325 @@
+#include "platform/flexgrid.h"
+
+#include "platform/decimal.h"
+#include "platform/errortrap.h"
+#include "platform/units.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+namespace platform {
+namespace {
+
+class FlexDelegate : public QStyledItemDelegate {
+ public:
+  explicit FlexDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = grid_->formatted(index.column() + 1, option->text);
+  }
+
+ public:
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    const QString list = grid_->ColComboList(index.column() + 1);
+    if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* combo = new QComboBox(parent);
+    combo->addItems(list.split(u'|'));
+    return combo;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      combo->setCurrentIndex(combo->findText(index.data().toString()));
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+      text = combo->currentText();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      text = line->text();
+    else
+      return;
+    grid_->finishEdit(index.row() + 1, index.column() + 1, text);
+  }
+
+ private:
+  FlexGrid* grid_;
+};
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setItemDelegate(new FlexDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setHighlightSections(false);
+  verticalHeader()->setHighlightSections(false);
+  setCornerButtonEnabled(false);
+  // The corner shows the heading of column 0.
+  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+  auto* corner = qobject_cast<QAbstractButton*>(watched);
+  if (corner && event->type() == QEvent::Paint) {
+    QStyleOptionHeader opt;
+    opt.initFrom(this);
+    opt.state = QStyle::State_Raised | QStyle::State_Horizontal;
+    if (isEnabled()) opt.state |= QStyle::State_Enabled;
+    opt.rect = corner->rect();
+    opt.text = cornerText_;
+    opt.textAlignment = Qt::AlignCenter;
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.orientation = Qt::Horizontal;
+    QStylePainter painter(corner);
+    painter.drawControl(QStyle::CE_Header, opt);
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
+void FlexGrid::checkCell(int row, int col) const {
+  if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
+    throw RuntimeError(QStringLiteral("grid cell (%1, %2) does not exist").arg(row).arg(col));
+}
+
+int FlexGrid::rowPixels(int twips) const {
+  // Never lower than the text of the grid's font needs.
+  return qMax(twipsToPixels(twips), fontMetrics().height() + 4);
+}
+
+void FlexGrid::setRows(int rows) { setRowCount(qMax(0, rows - 1)); }
+
+void FlexGrid::setCols(int cols) { setColumnCount(qMax(0, cols - 1)); }
+
+void FlexGrid::setFormatString(const QString& format) {
+  const QStringList titles = format.split(u'|');
+  cornerText_ = titles.value(0);
+  setColumnCount(static_cast<int>(titles.size()) - 1);
+  for (int c = 1; c < titles.size(); ++c) makeHeaderItem(0, c)->setText(titles[c]);
+  if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+  checkCell(row, 0);
+  if (row == 0) {
+    headingTwips_ = twips;
+    horizontalHeader()->setFixedHeight(rowPixels(twips));
+  } else {
+    rowTwips_[row] = twips;
+    verticalHeader()->resizeSection(row - 1, rowPixels(twips));
+  }
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+  checkCell(0, col);
+  const int px = qMax(1, twipsToPixels(twips));
+  if (col == 0)
+    verticalHeader()->setFixedWidth(px);
+  else
+    setColumnWidth(col - 1, px);
+}
+
+void FlexGrid::AddItem(const QString& firstCell, int row) {
+  if (row < 1 || row > Rows())
+    throw RuntimeError(QStringLiteral("grid row %1 cannot be added").arg(row));
+  insertRow(row - 1);
+  makeHeaderItem(row, 0)->setText(firstCell);
+}
+
+QTableWidgetItem* FlexGrid::headerItem(int row, int col) const {
+  if (row == 0) return horizontalHeaderItem(col - 1);
+  return verticalHeaderItem(row - 1);
+}
+
+QTableWidgetItem* FlexGrid::makeHeaderItem(int row, int col) {
+  if (QTableWidgetItem* it = headerItem(row, col)) return it;
+  auto* it = new QTableWidgetItem;
+  if (row == 0)
+    setHorizontalHeaderItem(col - 1, it);
+  else
+    setVerticalHeaderItem(row - 1, it);
+  return it;
+}
+
+QTableWidgetItem* FlexGrid::cell(int row, int col) {
+  checkCell(row, col);
+  if (row == 0 || col == 0) return makeHeaderItem(row, col);
+  QTableWidgetItem* it = item(row - 1, col - 1);
+  if (!it) {
+    it = new QTableWidgetItem;
+    if (columns_.value(col).centre) it->setTextAlignment(Qt::AlignCenter);
+    setItem(row - 1, col - 1, it);
+  }
+  return it;
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  checkCell(row, col);
+  if (row == 0 && col == 0) return cornerText_;
+  const QTableWidgetItem* it =
+      (row == 0 || col == 0) ? headerItem(row, col) : item(row - 1, col - 1);
+  return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  checkCell(row, col);
+  if (row == 0 && col == 0) {
+    cornerText_ = text;
+    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+    return;
+  }
+  if (row > 0 && col > 0 && text.isEmpty() && !item(row - 1, col - 1)) return;
+  cell(row, col)->setText(text);
+}
+
+QString FlexGrid::displayText(int row, int col) const {
+  const QString text = TextMatrix(row, col);
+  return (row > 0 && col > 0) ? formatted(col, text) : text;
+}
+
+void FlexGrid::select(int row, int col) {
+  if (row < 1 || row >= Rows() || col < 1 || col >= Cols())
+    throw RuntimeError(QStringLiteral("grid cell (%1, %2) cannot be selected").arg(row).arg(col));
+  const bool scroll = hasAutoScroll();
+  setAutoScroll(false);
+  setCurrentCell(row - 1, col - 1);
+  setAutoScroll(scroll);
+}
+
+int FlexGrid::Row() const { return currentRow() + 1; }
+
+int FlexGrid::Col() const { return currentColumn() + 1; }
+
+void FlexGrid::setCellForeColor(const QColor& color) {
+  cell(Row(), Col())->setForeground(color);
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const {
+  checkCell(row, col);
+  const QTableWidgetItem* it =
+      (row == 0 || col == 0) ? headerItem(row, col) : item(row - 1, col - 1);
+  const QBrush brush = it ? it->foreground() : QBrush();
+  return brush.style() == Qt::NoBrush ? ForeColor() : brush.color();
+}
+
+void FlexGrid::setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) {
+  checkCell(row1, col1);
+  checkCell(row2, col2);
+  for (int r = qMin(row1, row2); r <= qMax(row1, row2); ++r)
+    for (int c = qMin(col1, col2); c <= qMax(col1, col2); ++c)
+      if (!(r == 0 && c == 0)) cell(r, c)->setForeground(color);
+}
+
+void FlexGrid::setColAlignmentCentre(int col) {
+  checkCell(0, col);
+  columns_[col].centre = true;
+  if (col == 0) return;  // the fixed column is centred by its header
+  for (int r = 0; r < rowCount(); ++r)
+    if (QTableWidgetItem* it = item(r, col - 1)) it->setTextAlignment(Qt::AlignCenter);
+}
+
+void FlexGrid::setColDecimal(int col) {
+  checkCell(0, col);
+  columns_[col].decimal = true;
+  viewport()->update();
+}
+
+void FlexGrid::setColFormat(int col, const QString& format) {
+  checkCell(0, col);
+  columns_[col].format = format;
+  viewport()->update();
+}
+
+void FlexGrid::setColComboList(int col, const QString& list) {
+  checkCell(0, col);
+  columns_[col].comboList = list;
+}
+
+QString FlexGrid::ColComboList(int col) const { return columns_.value(col).comboList; }
+
+QString FlexGrid::formatted(int col, const QString& text) const {
+  const Column column = columns_.value(col);
+  if (!column.decimal || column.format.isEmpty()) return text;
+  const qsizetype point = column.format.indexOf(u'.');
+  const QString intPart = point < 0 ? column.format : column.format.left(point);
+  const int decimals = point < 0 ? 0 : static_cast<int>(column.format.size() - point - 1);
+  const auto value = decimal::parseScaled(text, decimals);
+  if (!value) return text;
+  return decimal::formatScaled(*value, decimals, qMax(1, static_cast<int>(intPart.count(u'0'))));
+}
+
+void FlexGrid::setFontSize(double points) {
+  QFont f = font();
+  f.setPointSizeF(points);
+  setFont(f);
+  horizontalHeader()->setFont(f);
+  verticalHeader()->setFont(f);
+  if (headingTwips_ > 0) horizontalHeader()->setFixedHeight(rowPixels(headingTwips_));
+  for (auto it = rowTwips_.cbegin(); it != rowTwips_.cend(); ++it)
+    if (it.key() - 1 < rowCount()) verticalHeader()->resizeSection(it.key() - 1, rowPixels(it.value()));
+}
+
+QColor FlexGrid::ForeColor() const { return palette().color(QPalette::Text); }
+
+QColor FlexGrid::BackColor() const { return palette().color(QPalette::Base); }
+
+QColor FlexGrid::BackColorSel() const { return palette().color(QPalette::Highlight); }
+
+void FlexGrid::setBackColorSel(const QColor& color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Highlight, color);
+  setPalette(pal);
+}
+
+void FlexGrid::setBackColorAlternate(const QColor& color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::AlternateBase, color);
+  setPalette(pal);
+  setAlternatingRowColors(true);
+}
+
+void FlexGrid::fitWidthToColumns() {
+  int width = verticalHeader()->width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+  setFixedWidth(width);
+}
+
+void FlexGrid::setEditable(bool editable) {
+  setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                           : QAbstractItemView::NoEditTriggers);
+}
+
+void FlexGrid::finishEdit(int row, int col, const QString& text) {
+  const QString list = ColComboList(col);
+  comboIndex_ = list.isEmpty() ? -1 : static_cast<int>(list.split(u'|').indexOf(text));
+  setTextMatrix(row, col, text);
+  emit AfterEdit(row, col);
+}
+
+void FlexGrid::userEdit(int row, int col, const QString& text) {
+  checkCell(row, col);
+  finishEdit(row, col, text);
+}
+
+}  // namespace platform

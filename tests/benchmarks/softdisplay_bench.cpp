@@ -1,0 +1,76 @@
+// Prints how long the refresh of the channel page takes for an image with 256 channels in use
+// (target: under 20 ms).
+#include "core/bands.h"
+#include "core/chdisplay.h"
+#include "core/chtable.h"
+#include "core/image.h"
+#include "core/program.h"
+#include "editor/frmChMem.h"
+#include "support/testing.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing_support::ProgramFolder folder;
+  if (!folder.ship(QStringLiteral("dravenk.def"))) {
+    std::fprintf(stderr, "dravenk.def not found beside the program\n");
+    return 1;
+  }
+  gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
+  gintLanguage = 3;
+  frmChMem& w = frmChMem::get();
+  w.InitChMem();
+  w.show();
+  QApplication::processEvents();
+
+  // 256 channels in band 400..520 MHz with tones, options and names.
+  auto bcd = [](int address, std::int32_t units) {
+    for (int i = 0; i < 4; ++i, units /= 100)
+      gbytIicDat[static_cast<std::size_t>(address + i)] =
+          static_cast<std::uint8_t>(((units % 100) / 10) << 4 | (units % 10));
+  };
+  bcd(0xE708, 40000000);
+  bcd(0xE70C, 52000000);
+  for (int n = 1; n <= 256; ++n) {
+    const int a = chRecordAddress(n);
+    bcd(a, 40000000 + n * 12500);
+    bcd(a + 4, 40000000 + n * 12500);
+    gbytIicDat[static_cast<std::size_t>(a + 8)] = 0x75;
+    gbytIicDat[static_cast<std::size_t>(a + 9)] = 0x03;
+    gbytIicDat[static_cast<std::size_t>(a + 10)] = 0x13;
+    gbytIicDat[static_cast<std::size_t>(a + 11)] = 0x28;
+    for (int i = 12; i < 16; ++i) gbytIicDat[static_cast<std::size_t>(a + i)] = static_cast<std::uint8_t>(n * 7 + i);
+    for (int i = 0; i < 5; ++i) gbytIicDat[static_cast<std::size_t>(chNameAddress(n) + i)] = static_cast<std::uint8_t>((n + i) % 45);
+  }
+  const IicImage image = gbytIicDat;
+
+  std::vector<double> ms;
+  for (int run = 0; run < 21; ++run) {
+    gbytIicDat = image;
+    QElapsedTimer t;
+    t.start();
+    modChMem::SoftDisplay();
+    ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    QApplication::processEvents();  // let the grid paint between runs
+  }
+  if (qEnvironmentVariableIsSet("BENCH_PARTS")) {
+    QElapsedTimer t;
+    gbytIicDat = image;
+    t.start(); modChMem::ShowFreRange(); std::printf("ShowFreRange %.2f\n", t.nsecsElapsed() / 1e6);
+    t.start(); modChMem::FreBandSol(2); modChMem::FreBandSol(3); std::printf("FreBandSol x2 %.2f\n", t.nsecsElapsed() / 1e6);
+    t.start(); modChMem::IicDatToChInfo(); std::printf("decode %.2f\n", t.nsecsElapsed() / 1e6);
+    t.start(); modChMem::ShowChTblGrid(); std::printf("grid %.2f\n", t.nsecsElapsed() / 1e6);
+    t.start(); w.InitOpt(); std::printf("InitOpt %.2f\n", t.nsecsElapsed() / 1e6);
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("modChMem::SoftDisplay, 256 channels in use: median %.2f ms, best %.2f ms, worst %.2f ms (target < 20 ms)\n",
+              ms[ms.size() / 2], ms.front(), ms.back());
+  return 0;
+}

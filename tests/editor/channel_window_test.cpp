@@ -1,0 +1,137 @@
+// The channel window as the user meets it: set up by the start-up, showing a decoded image.
+#include "chmem_window.h"
+
+#include "core/bands.h"
+#include "core/chdisplay.h"
+#include "core/chlayout.h"
+#include "core/chtable.h"
+
+namespace {
+
+// A few channels of a radio that was read.
+void sampleChannels() {
+  putBcd(0xE708, 40000000);
+  putBcd(0xE70C, 52000000);
+  const struct { std::int32_t rx, tx; int rxTone, txTone; std::uint8_t b12, b13, b14, b15; const char* name; } channels[] = {
+      {40012500, 40012500, 885, 885, 0x00, 0x00, 0x00, 0x00, "OFFICE"},
+      {43502500, 44002500, 0x2813, 0xA813, 0x35, 0x47, 0x81, 0x43, "RPT 1"},
+      {46256250, -1, 0xFFFF, 0xFFFF, 0x92, 0xC2, 0x5F, 0x9F, "SITE_"},
+      {51999750, 51999750, 2541, 0xFFFF, 0x06, 0x0F, 0x1F, 0x1F, ""},
+  };
+  int n = 1;
+  for (const auto& c : channels) {
+    const int a = chRecordAddress(n);
+    putBcd(a, c.rx);
+    if (c.tx > 0) putBcd(a + 4, c.tx);
+    putWord(a + 8, c.rxTone);
+    putWord(a + 10, c.txTone);
+    gbytIicDat[a + 12] = c.b12;
+    gbytIicDat[a + 13] = c.b13;
+    gbytIicDat[a + 14] = c.b14;
+    gbytIicDat[a + 15] = c.b15;
+    const QString name = QString::fromLatin1(c.name);
+    for (int i = 0; i < name.size() && i < 5; ++i) {
+      const QChar ch = name[i];
+      gbytIicDat[chNameAddress(n) + i] = static_cast<std::uint8_t>(
+          ch.isDigit() ? ch.unicode() - u'0' : ch.isLetter() ? 10 + ch.unicode() - u'A' : ch == u' ' ? 36 : 44);
+    }
+    n += 3;
+  }
+}
+
+TEST_F(ChannelWindowTest, StartUpChoosesBand400To520AndShowsTheImage) {
+  gbytIicDat[chRecordAddress(1) + 3] = 0x45;
+  frmChMem& w = startUp();
+  // the set-up empties every channel and loads the template
+  EXPECT_EQ(gbytIicDat[chRecordAddress(1) + 3], 0xFF);
+  EXPECT_EQ(gbytIicDat[0xE602], 0x4F);
+  EXPECT_EQ(w.cboModel->currentText(), QStringLiteral("Talvex"));
+  EXPECT_EQ(w.cboFrequency->itemText(14), QStringLiteral("Custom"));
+  sampleChannels();
+  modChMem::SoftDisplay();
+  EXPECT_EQ(w.cboFrequency->currentIndex(), 12);
+  EXPECT_EQ(w.cboFrequency->count(), 15);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("400 - 520 MHz"));
+  EXPECT_EQ(w.txtFreBand[0]->text(), QStringLiteral("004.60000"));
+  EXPECT_EQ(w.txtFreBand[1]->text(), QStringLiteral("004.70000"));
+  EXPECT_EQ(w.txtFreBand[2]->text(), QStringLiteral("400.00000"));
+  EXPECT_EQ(w.txtFreBand[3]->text(), QStringLiteral("520.00000"));
+  EXPECT_EQ(modChMem::BcdValue(0xE708), 40000000);
+  EXPECT_EQ(modChMem::BcdValue(0xE70C), 52000000);
+  EXPECT_EQ(gbytIicDat[0xE710], 0);
+  EXPECT_EQ(w.cboModel->count(), 1);
+  EXPECT_EQ(w.cboGridChCtdcs->count(), 261);
+  EXPECT_FALSE(w.cboGridChCtdcs->isVisible());
+  platform::FlexGrid& g = *w.vsfgGridCh;
+  EXPECT_EQ(g.Rows(), 257);
+  EXPECT_EQ(g.Cols(), 19);
+  EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("RX Freq"));
+  EXPECT_EQ(g.displayText(1, 1), QStringLiteral("400.12500"));
+  EXPECT_EQ(g.displayText(4, 2), QStringLiteral("440.02500"));
+  EXPECT_EQ(g.TextMatrix(4, 3), QStringLiteral("D023N"));
+  EXPECT_EQ(g.TextMatrix(4, 4), QStringLiteral("D023I"));
+  EXPECT_EQ(g.TextMatrix(4, 11), QStringLiteral("RPT 1"));
+  EXPECT_EQ(g.TextMatrix(7, 2), QString());
+  EXPECT_EQ(g.TextMatrix(10, 3), QStringLiteral("254.1"));
+  EXPECT_EQ(g.TextMatrix(2, 1), QString());
+}
+
+TEST_F(ChannelWindowTest, ChoosingAPresetStoresItsBand) {
+  frmChMem& w = startUp();
+  w.cboFrequency->setCurrentIndex(5);
+  EXPECT_EQ(modChMem::BcdValue(0xE708), 24500000);
+  EXPECT_EQ(modChMem::BcdValue(0xE70C), 24600000);
+  EXPECT_EQ(modChMem::BcdValue(0xE700), 460000);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("245 - 246 MHz"));
+  EXPECT_EQ(w.cboFrequency->currentIndex(), 5);
+  EXPECT_EQ(glngFreMax1, 24600000 - 250);
+  // a pick of the entry that is already chosen runs the handler again
+  gbytIicDat[0xE70C] = 0xFF;
+  QApplication::processEvents();
+  emit w.cboFrequency->activated(5);
+  EXPECT_EQ(modChMem::BcdValue(0xE70C), 24600000);
+}
+
+TEST_F(ChannelWindowTest, BandBoxesTakeTheirFallbackForTextThatIsNoNumber) {
+  frmChMem& w = startUp();
+  const struct { int box; const char* text; const char* shown; } cases[] = {
+      {0, "abc", "55.00000"}, {1, "", "55.10000"}, {2, "x1", "400.00000"},
+      {3, "", "520.00000"}, {2, "123.4", "123.4"}};
+  for (const auto& c : cases) {
+    w.txtFreBand[static_cast<std::size_t>(c.box)]->setText(QLatin1String(c.text));
+    EXPECT_EQ(w.txtFreBand[static_cast<std::size_t>(c.box)]->text(), QLatin1String(c.shown)) << c.box << c.text;
+  }
+}
+
+TEST_F(ChannelWindowTest, LooksRightWithADecodedImage) {
+  frmChMem& w = startUp();
+  sampleChannels();
+  modChMem::SoftDisplay();
+  w.show();
+  QApplication::processEvents();
+  const QString file = testing_support::screenshot(w, QStringLiteral("channel_window"));
+  EXPECT_FALSE(file.isEmpty());
+}
+
+}  // namespace
+
+class ChannelWindowChinese : public ChannelWindowTest {
+ protected:
+  void SetUp() override {
+    language = 1;
+    ChannelWindowTest::SetUp();
+  }
+};
+
+TEST_F(ChannelWindowChinese, TakesLayoutTextsAndNoToneWordOfTheLanguage) {
+  frmChMem& w = startUp();
+  sampleChannels();
+  modChMem::SoftDisplay();
+  EXPECT_EQ(w.vsfgGridCh->TextMatrix(0, 1), QStringLiteral("接收频率"));
+  EXPECT_EQ(w.vsfgGridCh->TextMatrix(1, 5), QStringLiteral("高"));
+  EXPECT_EQ(w.vsfgGridCh->TextMatrix(7, 3), QStringLiteral("无"));
+  EXPECT_EQ(w.cboFrequency->itemText(14), QStringLiteral("自定义"));
+  w.show();
+  QApplication::processEvents();
+  testing_support::screenshot(w, QStringLiteral("channel_window_zh"));
+}

@@ -1,0 +1,137 @@
+// Port probing, the automatic port choice and the port dialog, with radios on pseudo-terminals
+// as the working ports and paths to nothing as the failing ones.
+#include "link_bench.h"
+
+#include "core/modMain.h"
+#include "link/frmToolCom.h"
+#include "link/modCommun.h"
+#include "link/modToolCom.h"
+#include "shell/modSoftFace.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class PortChoice : public RadioBench {
+ protected:
+  radio::SimulatedRadio second;
+  void SetUp() override {
+    RadioBench::SetUp();
+    // Ports 3 and 5 work, every other number leads nowhere; port 7 is configured.
+    pointPort(folder, 1, QString());
+    pointPort(folder, 3, radio.devicePath());
+    pointPort(folder, 5, second.devicePath());
+    gintComPort = 7;
+  }
+  QString storedPort() const {
+    return modMain::ReadIniText(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("none"), 9, gstrDefFile);
+  }
+  static void settleDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(PortChoice, TheFirstWorkingPortIsChosenAndStored) {
+  modToolCom::AutoSelComPort();
+  EXPECT_EQ(gintComPort, 3);
+  EXPECT_EQ(storedPort(), QStringLiteral("3"));
+  EXPECT_EQ(portsChosen, QList<int>{3});  // the main window's panel shows COM3
+  for (int p = 1; p <= 16; ++p)
+    EXPECT_EQ(gintComPortState.at(static_cast<std::size_t>(p)), p == 3 || p == 5 ? 1 : -1) << p;
+  EXPECT_FALSE(host.port.PortOpen());  // a test leaves the port closed
+  EXPECT_TRUE(modToolCom::ComPortFailure(7).contains(QStringLiteral("no such device")));
+}
+
+TEST_F(PortChoice, NothingChangesWhenNoPortWorks) {
+  pointPort(folder, 3, QString());
+  pointPort(folder, 5, QString());
+  modToolCom::AutoSelComPort();
+  EXPECT_EQ(gintComPort, 7);
+  EXPECT_EQ(storedPort(), QStringLiteral("none"));
+  EXPECT_TRUE(portsChosen.isEmpty());
+  for (int p = 1; p <= 16; ++p) EXPECT_EQ(gintComPortState.at(static_cast<std::size_t>(p)), -1);
+}
+
+TEST_F(PortChoice, NumbersOutsideOneToSixteenAreNotTested) {
+  modToolCom::TestComPort(0);
+  modToolCom::TestComPort(17);
+  for (std::int16_t s : gintComPortState) EXPECT_EQ(s, 0);
+  EXPECT_EQ(modToolCom::ComPortDevice(0), QString());
+  EXPECT_EQ(modToolCom::ComPortDevice(3), radio.devicePath());
+}
+
+TEST_F(PortChoice, TheDialogShowsWhichPortsWorkAndStoresTheChoice) {
+  frmToolCom& dialog = frmToolCom::get();
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Communication Port"));
+  EXPECT_EQ(dialog.cmdOk->text(), QStringLiteral("OK"));
+  for (int p = 1; p <= 16; ++p) {
+    const QRadioButton* option = dialog.COM1[static_cast<std::size_t>(p - 1)];
+    EXPECT_EQ(option->text(), QStringLiteral("COM%1").arg(p));
+    EXPECT_EQ(option->isEnabled(), p == 3 || p == 5) << p;
+  }
+  EXPECT_EQ(dialog.lblDevice[2]->text(), radio.devicePath());
+  // The current port is ticked even though it failed.
+  EXPECT_EQ(dialog.tickedPort(), 7);
+  EXPECT_FALSE(dialog.COM1[6]->isEnabled());
+  // why the current port failed, naming its device
+  EXPECT_FALSE(dialog.lblFailure->isHidden());
+  EXPECT_TRUE(dialog.lblFailure->text().contains(folder.path(QStringLiteral("no-port-7"))));
+  testing_support::screenshot(dialog, QStringLiteral("port-dialog"));
+
+  dialog.tickPort(12);
+  dialog.cmdOk_Click();
+  EXPECT_EQ(gintComPort, 12);
+  EXPECT_EQ(storedPort(), QStringLiteral("12"));
+  EXPECT_EQ(host.portCaption, QStringLiteral("端口 12"));
+  settleDeletes();
+  EXPECT_FALSE(frmToolCom::loaded());  // OK unloads it
+}
+
+TEST_F(PortChoice, TheDialogSpeaksEveryLanguage) {
+  for (int language : {1, 2, 3}) {
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    frmToolCom& dialog = frmToolCom::get();
+    for (const QString& caption : {dialog.windowTitle(), dialog.fraToolCom->title(), dialog.lblToolCom->text(),
+                                   dialog.cmdOk->text(), dialog.cmdCancel->text()})
+      EXPECT_FALSE(caption.isEmpty()) << language;
+    testing_support::screenshot(dialog, QStringLiteral("port-dialog-%1").arg(language));
+    frmToolCom::unload();
+  }
+}
+
+TEST_F(PortChoice, CancelKeepsThePortAndTheSettings) {
+  gintComPort = 5;
+  frmToolCom& dialog = frmToolCom::get();
+  EXPECT_EQ(dialog.tickedPort(), 5);
+  dialog.tickPort(2);
+  dialog.cmdCancel_Click();
+  EXPECT_EQ(gintComPort, 5);
+  EXPECT_EQ(storedPort(), QStringLiteral("none"));
+  EXPECT_TRUE(host.portCaption.isEmpty());
+  settleDeletes();
+  EXPECT_FALSE(frmToolCom::loaded());
+}
+
+TEST_F(PortChoice, CancellingThePortDialogEndsTheWakeUp) {
+  gintComPort = 2;
+  host.portDialogAnswer = false;
+  modCommun::ComWakeRadio();
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_EQ(host.portDialogs, 1);
+  EXPECT_EQ(gintComFast, 0);
+}
+
+TEST_F(PortChoice, APortPickedInTheDialogServesTheNextWakeUpRun) {
+  gintComPort = 2;
+  host.portDialogAnswer = true;
+  host.duringPortDialog = [] { gintComPort = 3; };
+  modCommun::ComWakeRadio();
+  EXPECT_EQ(gintComErr, 0);
+  EXPECT_EQ(host.portDialogs, 1);
+  EXPECT_EQ(radio.frameCount(0x31), 1);
+}
+
+}  // namespace
