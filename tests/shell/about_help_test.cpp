@@ -95,7 +95,10 @@ class Help : public ShellTest {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     modSoftFace::InitSoftFaceStr();
   }
-  void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  void TearDown() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ShellTest::TearDown();
+  }
   Opened opened;
 };
 

@@ -2,6 +2,7 @@
 // A program folder of its own for each test, with the settings file the test writes.
 #include "core/program.h"
 #include "platform/ini.h"
+#include "support/dialogs.h"
 #include "support/testing.h"
 
 #include <QStandardPaths>
@@ -14,6 +15,8 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() { QStandardPaths::setTestModeEnabled(true); }
+  // Every answer a test gave was used by a dialog the program opened.
+  void TearDown() override { EXPECT_EQ(testing_support::pendingAnswers(), 0); }
 
   // Writes the settings file of the program folder.
   void writeSettings(const QByteArray& text) {
