@@ -5,6 +5,7 @@
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "editor/frmChMem.h"
+#include "factory/frmMain.h"
 #include "link/linkhost.h"
 #include "link/linkvalues.h"
 #include "platform/color.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -136,6 +138,34 @@ TEST_F(StartTest, FailedStepRemovesTheSplashAndIsShown) {
   EXPECT_FALSE(frmSplash::loaded());
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(modShowErr::Notices().contains("mdifrmMain->SoftInit"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartTest, ProgramEndsWhenTheMainWindowClosesWithHiddenWindowsLoaded) {
+  prepare(3);
+  mdifrmMain& w = start();
+  ASSERT_TRUE(frmMain::loaded());
+  testing_support::answerMessageBox(QMessageBox::Yes);
+  QTimer::singleShot(50, &w, [&w] { w.close(); });
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(gintSoftExit, 1);
+}
+
+TEST_F(StartTest, ExitIsRefusedWhileATransferRuns) {
+  prepare(3);
+  mdifrmMain& w = start();
+  gintComBusy = -1;
+  testing_support::answerMessageBox(QMessageBox::Ok);
+  w.close();
+  EXPECT_EQ(testing_support::answeredMessages(), QStringList{modShellText::ExitWhileBusy()});
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(gintSoftExit, 0);
+  EXPECT_TRUE(frmMain::loaded());
+  gintComBusy = 0;
 }
 
 }  // namespace
