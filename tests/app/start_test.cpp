@@ -1,5 +1,6 @@
 // Starts the real program headless, from a program folder of its own (a copy of the program
 // and its shipped files), as a user would start it.
+#include "platform/ini.h"
 #include "support/testing.h"
 
 #include <QCoreApplication>
@@ -17,14 +18,20 @@ class RealProgram : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     const QDir built(QCoreApplication::applicationDirPath());
-    for (const QString& name : {QStringLiteral("talvex"), QStringLiteral("dhcpqec.def"),
+    for (const QString& name : {QStringLiteral("talvex"), QStringLiteral("dravenk.def"), QStringLiteral("dhcpqec.def"),
                                 QStringLiteral("DefRadioSet.def"), QStringLiteral("Norvy_CHS_3.jpg"),
                                 QStringLiteral("Norvy_CHT_3.jpg"), QStringLiteral("Norvy_ENG_3.jpg")})
       ASSERT_TRUE(QFile::copy(built.filePath(name), dir.filePath(name))) << name.toStdString();
+    // the port test at start-up finds missing devices, never a real port of this machine
+    for (int port = 1; port <= 16; ++port)
+      ASSERT_TRUE(platform::ini::writeString(settings(), "Config", QStringLiteral("Device%1").arg(port),
+                                             dir.filePath(QStringLiteral("nodevice%1").arg(port))));
   }
 
-  void start() {
+  void start(const QString& locale = QStringLiteral("C")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
@@ -48,13 +55,25 @@ class RealProgram : public ::testing::Test {
 };
 
 TEST_F(RealProgram, StartsHeadlessAndKeepsRunning) {
-  ASSERT_TRUE(testing_support::writeFile(settings(), "[Setting]\nFirRun=0\nLanguage=3\n"));
+  ASSERT_TRUE(platform::ini::writeString(settings(), "Setting", "FirRun", "0"));
+  ASSERT_TRUE(platform::ini::writeString(settings(), "Setting", "Language", "3"));
   start();
   EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
   EXPECT_EQ(program.state(), QProcess::Running);
 }
 
+TEST_F(RealProgram, FirstStartTakesTheLanguageOfTheSystemsLocale) {
+  // the shipped settings file holds FirRun=1
+  ASSERT_EQ(platform::ini::readString(settings(), "Setting", "FirRun", "", 9), "1");
+  start(QStringLiteral("zh_CN.UTF-8"));
+  EXPECT_FALSE(program.waitForFinished(1500));
+  platform::ini::forgetCachedFiles();
+  EXPECT_EQ(platform::ini::readString(settings(), "Setting", "FirRun", "", 9), "0");
+  EXPECT_EQ(platform::ini::readString(settings(), "Setting", "Language", "", 9), "1");
+}
+
 TEST_F(RealProgram, FirstStartWithoutTheFirstRunKeyEndsAndMarksTheNextStart) {
+  ASSERT_TRUE(QFile::remove(settings()));
   start();
   ASSERT_TRUE(program.waitForFinished(5000));
   EXPECT_EQ(program.exitCode(), 0);

@@ -7,6 +7,7 @@
 // Each run starts this program again with "--once"; that process runs the real start-up and
 // prints the monotonic clock at the moment the main window is shown, and its peak resident
 // memory.
+#include "platform/ini.h"
 #include "platform/paths.h"
 #include "shell/frmSplash.h"
 #include "shell/mdifrmMain.h"
@@ -95,13 +96,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot copy the shipped files\n");
       return 1;
     }
-    // a settings file past its first run, English, and no serial port to find
-    QFile settings(folder.filePath(QStringLiteral("dravenk.def")));
-    if (!settings.exists()) {
-      settings.open(QIODevice::WriteOnly);
-      settings.write("[Setting]\nFirRun=0\nLanguage=3\n");
-      settings.close();
-    }
+    // the shipped settings past their first run, English, and ports that are missing devices
+    // (the port test then tries all sixteen, as on a computer without the radio's cable)
+    const QString settings = folder.filePath(QStringLiteral("dravenk.def"));
+    platform::ini::writeString(settings, QStringLiteral("Setting"), QStringLiteral("FirRun"), QStringLiteral("0"));
+    platform::ini::writeString(settings, QStringLiteral("Setting"), QStringLiteral("Language"), QStringLiteral("3"));
+    for (int port = 1; port <= 16; ++port)
+      platform::ini::writeString(settings, QStringLiteral("Config"), QStringLiteral("Device%1").arg(port),
+                                 folder.filePath(QStringLiteral("nodevice%1").arg(port)));
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -166,6 +167,25 @@ TEST_F(StartTest, ExitIsRefusedWhileATransferRuns) {
   EXPECT_EQ(gintSoftExit, 0);
   EXPECT_TRUE(frmMain::loaded());
   gintComBusy = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartTest, ReadAndWriteKeysReachTheMainWindowFromTheChannelWindow) {
+  prepare(3);
+  mdifrmMain& w = start();
+  int reads = 0, writes = 0;
+  QObject::connect(w.mnuReadFre, &QAction::triggered, [&] { ++reads; });
+  QObject::connect(w.mnuWriteFre, &QAction::triggered, [&] { ++writes; });
+  w.activateWindow();
+  frmChMem::get().vsfgGridCh->setFocus();
+  testing_support::wait(20);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(reads, 1);
 }
 
 }  // namespace
