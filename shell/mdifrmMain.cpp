@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -21,6 +22,13 @@
 #include <QUrl>
 
 namespace {
+
+// The toolbar's buttons show no tool tips.
+class NoToolTips : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
 
 // Design size of the main window (twips); start-up gives it this size around its centre.
 constexpr int kMainWidthTwips = 13215;
@@ -191,6 +199,7 @@ void mdifrmMain::buildToolbar() {
       {"Exit", 7},    {nullptr, 0},
   };
   const QSize buttonSize = platform::twipsSize(525, 555);
+  auto* noToolTips = new NoToolTips(tlbMdiFrmMain);
   for (int i = 1; i <= 17; ++i) {
     const Button& b = buttons[i];
     if (!b.key) {
@@ -203,8 +212,10 @@ void mdifrmMain::buildToolbar() {
     if (b.picture) a->setIcon(pictures::ToolbarPicture(b.picture));
     a->setToolTip(QString());
     connect(a, &QAction::triggered, this, [this, key] { tlbMdiFrmMain_ButtonClick(key); });
-    if (auto* w = qobject_cast<QToolButton*>(tlbMdiFrmMain->widgetForAction(a)))
+    if (auto* w = qobject_cast<QToolButton*>(tlbMdiFrmMain->widgetForAction(a))) {
       w->setMinimumSize(buttonSize);
+      w->installEventFilter(noToolTips);
+    }
     tlbButtons[static_cast<std::size_t>(i)] = a;
   }
 }

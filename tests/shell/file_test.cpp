@@ -197,3 +197,24 @@ TEST_F(FileCommands, DialogsShowDataFilesInAnyLetterCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartTest, NamesOfTheTemplateReachAFileSavedRightAfterStartUp) {
+  prepare(3);
+  // a template whose channel 1 is used and named "ABC" (display-set codes 10, 11, 12)
+  modAdjMode::ReadDatFile(folder.path("dhcpqec.def"));
+  putBytes(0xC800, QByteArray::fromHex("2506604425066044"));
+  putBytes(0xD800, QByteArray::fromHex("0a0b0c2424"));
+  modAdjMode::WriteDatFile(folder.path("dhcpqec.def"));
+  gbytIicDat.fill(0xFF);
+
+  mdifrmMain& w = start();
+  EXPECT_EQ(frmChMem::get().vsfgGridCh->TextMatrix(1, 11).trimmed(), "ABC");
+  ASSERT_TRUE(w.SaveDatFile(folder.path("Data/saved.Kmr4")));
+  gbytIicDat.fill(0);
+  modAdjMode::ReadDatFile(folder.path("Data/saved.Kmr4"));
+  EXPECT_EQ(bytesAt(0xD800, 5).toHex(), "0a0b0c2424") << "the name shown is the name saved";
+}
+
+}  // namespace
