@@ -19,8 +19,6 @@
 #include <cstdint>
 #include <functional>
 
-class QFileDialog;
-
 class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
   Q_OBJECT
  public:
