@@ -36,6 +36,10 @@ extern std::int16_t gintNoShowPercent;
 extern std::int16_t gintSpecialFlagFF;
 // The read/write dialog runs the transfer (not a factory window).
 extern std::int16_t gintUserCom;
+// The read/write dialog runs a transfer (it refuses to close meanwhile).
+extern std::int16_t gintCommunBusy;
+// The read/write dialog's automatic firmware-update box is ticked (settings: Soft/Update).
+extern std::int16_t gintAutoUpdate;
 // -1 when the port dialog that a failed open showed was closed without OK.
 extern std::int16_t gintPortDialogCancel;
 
