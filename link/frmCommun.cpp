@@ -186,6 +186,7 @@ void frmCommun::lblComStatus_Change() {
 }
 
 void frmCommun::start(QPushButton* button) {
+  closeRequested_ = false;
   gintStopCom = 0;
   gintUserCom = -1;
   gintCommunBusy = -1;
@@ -203,8 +204,17 @@ void frmCommun::finish(QPushButton* button, int waitMs, bool keepShown) {
   imgGreen->setVisible(false);
   gintCommunBusy = 0;
   prgCommunicate->setValue(0);
-  if (keepShown) return;  // the failure stays readable until the user closes the dialog
+  // The transfer is over: no stop request stays behind.
+  chkStopCom->setChecked(false);
+  gintStopCom = 0;
+  // A failed read stays readable until the user closes the dialog (unless they already
+  // asked to close it).
+  if (keepShown && !closeRequested_) {
+    chkStopCom->setVisible(false);
+    return;
+  }
   setStatus(QString());
+  prgCommunicate->setValue(0);
   modCommun::DelayNms(50);
   chkStopCom->setVisible(false);
   hide();
@@ -287,6 +297,7 @@ void frmCommun::closeEvent(QCloseEvent* event) {
       chkStopCom_Click();
     else
       chkStopCom->setChecked(true);
+    closeRequested_ = true;
     refuse = true;
   });
   if (refuse) {

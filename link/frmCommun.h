@@ -73,7 +73,8 @@ class frmCommun : public QDialog, public platform::Form<frmCommun> {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool unloading_ = false;  // closed: deleted when its modal showing has ended
+  bool unloading_ = false;      // closed: deleted when its modal showing has ended
+  bool closeRequested_ = false; // the user asked to close during the transfer
   void start(QPushButton* button);
   // The end of a transfer: waits so the last text can be read, then clears the dialog and
   // hides it (unless a failed read keeps it on show).
