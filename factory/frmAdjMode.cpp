@@ -109,11 +109,11 @@ frmAdjMode::frmAdjMode() : QWidget(nullptr, Qt::Window) {
 
   // The buttons start nothing while a transfer runs; they run a factory transfer.
   connect(cmdWrite, &QPushButton::clicked, this, [this] {
-    if (gintComBusy == -1) return;
+    if (TransferRunning()) return;
     modShowErr::Trap(QStringLiteral("frmAdjMode->cmdWrite_Click"), [this] { cmdWrite_Click(); });
   });
   connect(cmdRead, &QPushButton::clicked, this, [this] {
-    if (gintComBusy == -1) return;
+    if (TransferRunning()) return;
     modShowErr::Trap(QStringLiteral("frmAdjMode->cmdRead_Click"), [this] { cmdRead_Click(); });
   });
 }

@@ -263,7 +263,7 @@ void frmMain::cmdWriteFlash_Click() {
 }
 
 void frmMain::tmrAutoWr_Timer() {
-  if (gintComBusy == 0) cmdWriteFlash_Click();
+  if (!TransferRunning()) cmdWriteFlash_Click();
 }
 
 int frmMain::autoWriteInterval() const {
@@ -278,7 +278,7 @@ void frmMain::chkAutoWr_Click() {
   // An interval that is no usable number keeps the one the timer had.
   if (const int ms = autoWriteInterval()) tmrAutoWr->setInterval(ms);
   tmrAutoWr->start();
-  if (gintComBusy == 0) cmdWriteFlash_Click();
+  if (!TransferRunning()) cmdWriteFlash_Click();
 }
 
 void frmMain::cmdPort_Click() {

@@ -221,7 +221,7 @@ void frmCommun::finish(QPushButton* button, int waitMs, bool keepShown) {
 }
 
 void frmCommun::cmdRead_Click() {
-  if (gintCommunBusy == -1 || gintComBusy == -1) return;  // one transfer at a time
+  if (TransferRunning()) return;  // one transfer at a time
   bool failed = false;
   const bool ran = modShowErr::Trap(loc("cmdRead_Click"), [&] {
     start(cmdRead);
@@ -244,7 +244,7 @@ void frmCommun::cmdRead_Click() {
 }
 
 void frmCommun::cmdWrite_Click() {
-  if (gintCommunBusy == -1 || gintComBusy == -1) return;
+  if (TransferRunning()) return;
   const bool ran = modShowErr::Trap(loc("cmdWrite_Click"), [&] {
     start(cmdWrite);
     tmrLigGrint->stop();

@@ -96,8 +96,14 @@ TEST_F(AlignmentWindow, TheWriteButtonSendsPageSixtyTwoTooAndNothingWhileATransf
   w.cmdWrite->setEnabled(true);
   gintComBusy = -1;
   w.cmdWrite->click();
-  EXPECT_TRUE(radio.frames().isEmpty());
   gintComBusy = 0;
+  // Nor while the read/write dialog's transfer runs (between its link steps); the service
+  // window's auto-write tick waits as well.
+  gintCommunBusy = -1;
+  w.cmdWrite->click();
+  frmMain::get().tmrAutoWr_Timer();
+  gintCommunBusy = 0;
+  EXPECT_TRUE(radio.frames().isEmpty());
 
   const QByteArray radio58 = radio.page(58);
   w.cmdWrite->click();
