@@ -163,6 +163,8 @@ TEST_F(FirmwareStore, ChoosingAModelLoadsItsNewestVersionIntoTheProgramArea) {
   EXPECT_EQ(page.cboSoftVer->count(), 1);
   EXPECT_EQ(page.cboSoftVer->currentText(), QStringLiteral("10"));
   EXPECT_EQ(page.txtSoftSpecial->text(), QStringLiteral("103A076876"));
+  page.show();
+  testing_support::screenshot(page, QStringLiteral("firmware_page"));
   for (int a : {0x0000, 0x00FF, 0x0100, 0x1C20, 0x1C24, 0x6000, 0x7000, 0xC7FF})
     EXPECT_EQ(imageByte(a), firmware.has(a) ? firmware.byteAt(a) : 0xA5) << std::hex << a;
   for (int a : {0xC800, 0xE7FF, 0xE800, 0xEC00, 0xF000, 0xF800, 0xFFFF}) EXPECT_EQ(imageByte(a), 0x11) << std::hex << a;
