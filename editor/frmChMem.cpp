@@ -296,6 +296,13 @@ void frmChMem::buildHiddenPanel() {
   QGroupBox* twoToneEncode = frame(18, fraNoVisiable);
   vsfgGridTwoTone[1] = new platform::FlexGrid(twoToneEncode);
   grid->addWidget(twoToneEncode, 7, 0, 1, 3);
+  cboImportSeq = new platform::ComboBox(fraNoVisiable);
+  cboImportSeq->hide();
+  chkAutoNextSn = new QCheckBox(fraNoVisiable);
+  chkAutoNextSn->hide();
+  grid->addWidget(cboImportSeq, 8, 0, 1, 2);
+  grid->addWidget(chkAutoNextSn, 8, 2);
+  connect(cboImportSeq, &platform::ComboBox::Click, this, [this] { cboImportSeq_Click(); });
   connect(txtRdWrCode, &platform::TextBox::Change, this, [this] { txtRdWrCode_Change(); });
   connect(txtNewRdWrCode, &platform::TextBox::Change, this, [this] { txtNewRdWrCode_Change(); });
   connect(chkNewRdWrCode, &QCheckBox::toggled, this, [this] { chkNewRdWrCode_Click(); });
@@ -318,6 +325,7 @@ void frmChMem::InitFace() {
   lblModel->setText(softFace(371));
   lblFrequency->setText(softFace(372));
   for (std::size_t i = 0; i < lblPcTxt.size(); ++i) lblPcTxt[i]->setText(softFace(650 + static_cast<int>(i)));
+  chkAutoNextSn->setText(softFace(615));
 }
 
 void frmChMem::InitChMem() {
@@ -415,6 +423,23 @@ void frmChMem::InitOpt() {
     modChMem::ShowRdWrCode();
   });
   gintOptLoading = 0;
+}
+
+void frmChMem::cmdSeqSwitch_Click(int index) {
+  const int count = cboImportSeq->ListCount();
+  const int at = cboImportSeq->ListIndex();
+  if (count == 0) return;
+  if (index == 0 && at > 0) cboImportSeq->setListIndex(at - 1);
+  if (index == 1 && at < count - 1) cboImportSeq->setListIndex(at + 1);
+}
+
+void frmChMem::cboImportSeq_Click() {
+  // The serial number follows the entry number and " -- "; its first 16 characters become the
+  // first line of the embedded message.
+  runQuietly([this] {
+    if (cboImportSeq->ListIndex() < 0) return;
+    txtPc.at(2)->setText(cboImportSeq->Text().mid(8, 16));
+  });
 }
 
 void frmChMem::txtPc_Change(int index) {

@@ -47,6 +47,9 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void txtNewRdWrCode_Change();
   void chkNewRdWrCode_Click();
   void vsfgGridPhoneBook_AfterEdit(int row, int col);
+  // Steps the imported serial-number list one item back (0) or forward (1).
+  void cmdSeqSwitch_Click(int index);
+  void cboImportSeq_Click();
 
   // Page 0: model and band choice, the channel grid.
   QTabWidget* sstabSetMode;
@@ -75,6 +78,10 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   platform::TextBox* txtRdWrCode;     // the read/write password
   QCheckBox* chkNewRdWrCode;          // shows the box for a new password
   platform::TextBox* txtNewRdWrCode;
+  // Imported serial numbers ("0000 -- serial"); the list itself is never shown. The box asks
+  // for the next serial number after each write to a radio.
+  platform::ComboBox* cboImportSeq;
+  QCheckBox* chkAutoNextSn;
 
   // ChMemView
   platform::Grid& ChGrid() override { return *vsfgGridCh; }

@@ -3,6 +3,7 @@
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
+#include "firmware/modFlashSoft.h"
 #include "link/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
@@ -236,6 +237,10 @@ void frmMain::Form_Load() {
     comCommun.setSettings(cboComBps->currentText() + QStringLiteral(",n,8,2"));
     modEncode::InitFlashCodeTbl();
     modCommun::InitComCode();
+    // The firmware the write may install, and the limits of the HEX loads.
+    modFlashSoft::InitSoftVerList();
+    glngFlashLastAddr = 0xFFFF;
+    glngSoftLastAddr = 0xC7FF;
   });
 }
 
@@ -258,7 +263,7 @@ void frmMain::cmdWriteFlash_Click() {
 }
 
 void frmMain::tmrAutoWr_Timer() {
-  if (gintComBusy == 0) cmdWriteFlash_Click();
+  if (!TransferRunning()) cmdWriteFlash_Click();
 }
 
 int frmMain::autoWriteInterval() const {
@@ -273,7 +278,7 @@ void frmMain::chkAutoWr_Click() {
   // An interval that is no usable number keeps the one the timer had.
   if (const int ms = autoWriteInterval()) tmrAutoWr->setInterval(ms);
   tmrAutoWr->start();
-  if (gintComBusy == 0) cmdWriteFlash_Click();
+  if (!TransferRunning()) cmdWriteFlash_Click();
 }
 
 void frmMain::cmdPort_Click() {
@@ -347,6 +352,10 @@ void frmMain::setCmdPortCaption(const QString& caption) { cmdPort->setText(capti
 
 bool frmMain::chkFlashPageValue(int page) const {
   return chkFlashPage.at(static_cast<std::size_t>(page))->isChecked();
+}
+
+void frmMain::setChkFlashPageValue(int page, bool ticked) {
+  chkFlashPage.at(static_cast<std::size_t>(page))->setChecked(ticked);
 }
 
 void frmMain::setChkFlashPageBackColor(int page, const QColor& color) {

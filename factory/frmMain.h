@@ -92,6 +92,7 @@ class frmMain : public QWidget, public platform::Form<frmMain>, public LinkHost 
   void setCboComBpsListIndex(int index) override;
   void setCmdPortCaption(const QString& caption) override;
   bool chkFlashPageValue(int page) const override;
+  void setChkFlashPageValue(int page, bool ticked) override;
   void setChkFlashPageBackColor(int page, const QColor& color) override;
   void setChkFlashPageEnabled(int page, bool enabled) override;
   bool chkStopComValue() const override;

@@ -31,6 +31,7 @@ class LinkHost {
 
   // Page boxes chkFlashPage(0..63).
   virtual bool chkFlashPageValue(int page) const = 0;
+  virtual void setChkFlashPageValue(int page, bool ticked) = 0;
   virtual void setChkFlashPageBackColor(int page, const QColor& color) = 0;
   virtual void setChkFlashPageEnabled(int page, bool enabled) = 0;
 

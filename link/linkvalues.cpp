@@ -15,6 +15,8 @@ std::int16_t gintNoShowPercent = 0;
 std::int16_t gintSpecialFlagFF = 0;
 std::int16_t gintUserCom = 0;
 std::int16_t gintPortDialogCancel = 0;
+std::int16_t gintCommunBusy = 0;
+std::int16_t gintAutoUpdate = 0;
 std::array<std::uint8_t, kRxDatSize + 1> gbytRxDat{};
 std::array<QString, kComTableSize> gstrComTx;
 std::array<QString, kComTableSize> gstrComRx;

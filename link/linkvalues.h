@@ -36,6 +36,13 @@ extern std::int16_t gintNoShowPercent;
 extern std::int16_t gintSpecialFlagFF;
 // The read/write dialog runs the transfer (not a factory window).
 extern std::int16_t gintUserCom;
+// The read/write dialog runs a transfer (it refuses to close meanwhile).
+extern std::int16_t gintCommunBusy;
+// The read/write dialog's automatic firmware-update box is ticked (settings: Soft/Update).
+extern std::int16_t gintAutoUpdate;
+// A link step or the read/write dialog's transfer runs: no window starts another meanwhile
+// (the dialog's sequences are several link steps, with the link idle between them).
+inline bool TransferRunning() { return gintComBusy == -1 || gintCommunBusy == -1; }
 // -1 when the port dialog that a failed open showed was closed without OK.
 extern std::int16_t gintPortDialogCancel;
 

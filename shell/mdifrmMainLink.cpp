@@ -5,7 +5,9 @@
 #include "link/linkvalues.h"
 #include "shell/mdifrmMain.h"
 
-bool transferRunning() { return gintComBusy == -1; }
+// A transfer runs: the link is busy, or the read/write dialog is between the steps of its
+// transfer.
+bool transferRunning() { return gintComBusy == -1 || gintCommunBusy == -1; }
 
 void mdifrmMain::ShowComPanel() { SetPanelText(2, QStringLiteral("COM%1").arg(gintComPort)); }
 

@@ -20,6 +20,11 @@ void FakeHost::setCboComBpsListIndex(int index) {
   if (index >= 0) port.setSettings(cboComBpsText() + QStringLiteral(",n,8,2"));
 }
 
+void FakeHost::setChkFlashPageValue(int page, bool ticked) {
+  if (onPageTick) onPageTick(page, ticked);
+  pageTicked.at(static_cast<std::size_t>(page)) = ticked;
+}
+
 void FakeHost::setChkStopComVisible(bool visible) {
   if (visible != stopVisible) events.append(visible ? QStringLiteral("stop visible") : QStringLiteral("stop hidden"));
   stopVisible = visible;

@@ -63,6 +63,9 @@ class FakeHost : public LinkHost {
   std::function<void()> duringPortDialog;    // what the user does in it
   QList<std::pair<QString, QString>> messages;  // text, title
 
+  // Runs when code ticks or unticks a page box (a test may throw from it).
+  std::function<void(int page, bool ticked)> onPageTick;
+
   // A user who ticks the stop box as soon as it shows.
   bool tickStopWhenShown = false;
   std::function<void(const QString&)> onStatus;
@@ -73,6 +76,7 @@ class FakeHost : public LinkHost {
   void setCboComBpsListIndex(int index) override;
   void setCmdPortCaption(const QString& caption) override { portCaption = caption; }
   bool chkFlashPageValue(int page) const override { return pageTicked.at(static_cast<std::size_t>(page)); }
+  void setChkFlashPageValue(int page, bool ticked) override;
   void setChkFlashPageBackColor(int page, const QColor& color) override {
     pageColor.at(static_cast<std::size_t>(page)) = color;
   }

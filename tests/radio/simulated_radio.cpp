@@ -89,6 +89,7 @@ struct SimulatedRadio::State {
   int lineRate = 0;
   QList<Frame> log;
   QList<Control> controls;
+  qint64 repliedBytes = 0;
   std::mt19937 random{std::random_device{}()};
 
   QByteArray pending;  // received bytes not yet making a frame (worker thread only)
@@ -243,6 +244,12 @@ void SimulatedRadio::clearLog() {
   std::lock_guard g(d->lock);
   d->log.clear();
   d->controls.clear();
+  d->repliedBytes = 0;
+}
+
+qint64 SimulatedRadio::repliedBytes() const {
+  std::lock_guard g(d->lock);
+  return d->repliedBytes;
 }
 
 // ---------------------------------------------------------------- the radio's thread
@@ -337,6 +344,7 @@ void SimulatedRadio::State::process() {
       }
       entry.answered = !reply.isEmpty();
       log.append(entry);
+      repliedBytes += reply.size();
     }
     if (!reply.isEmpty()) send(reply, length, delay, rate);
   }

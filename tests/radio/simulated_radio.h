@@ -91,6 +91,8 @@ class SimulatedRadio {
   QList<Frame> frames(std::uint8_t command) const;
   int frameCount(std::uint8_t command) const;
   QList<Control> controls() const;
+  // Bytes of the replies the radio gave.
+  qint64 repliedBytes() const;
   void clearLog();
 
  private:

@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "editor/frmChMem.h"
 #include "factory/frmMain.h"
+#include "link/frmCommun.h"
 #include "link/linkhost.h"
 #include "link/linkvalues.h"
 #include "platform/color.h"
@@ -17,7 +18,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -173,19 +176,26 @@ TEST_F(StartTest, ExitIsRefusedWhileATransferRuns) {
 
 namespace {
 
-TEST_F(StartTest, ReadAndWriteKeysReachTheMainWindowFromTheChannelWindow) {
+TEST_F(StartTest, ReadAndWriteKeysOpenTheReadWriteDialogFromTheChannelWindow) {
   prepare(3);
   mdifrmMain& w = start();
-  int reads = 0, writes = 0;
-  QObject::connect(w.mnuReadFre, &QAction::triggered, [&] { ++reads; });
-  QObject::connect(w.mnuWriteFre, &QAction::triggered, [&] { ++writes; });
-  w.activateWindow();
-  frmChMem::get().vsfgGridCh->setFocus();
-  testing_support::wait(20);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-  EXPECT_EQ(writes, 1);
-  EXPECT_EQ(reads, 1);
+  QStringList opened;
+  auto seeDialog = [&](QWidget* modal) {
+    auto* dialog = qobject_cast<frmCommun*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parentWidget(), &w);
+    opened << (dialog->cmdWrite->isVisible() ? "write" : "") + QString(dialog->cmdRead->isVisible() ? "read" : "");
+    dialog->close();
+  };
+  QWidget* grid = frmChMem::get().vsfgGridCh;
+  for (Qt::Key key : {Qt::Key_W, Qt::Key_R}) {
+    w.activateWindow();
+    grid->setFocus();
+    testing_support::wait(20);
+    testing_support::whenModal(seeDialog);
+    QTest::keyClick(grid, key, Qt::ControlModifier);
+  }
+  EXPECT_EQ(opened, QStringList({"write", "read"}));
 }
 
 }  // namespace

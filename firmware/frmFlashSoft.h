@@ -1,0 +1,41 @@
+#pragma once
+// The firmware page: a firmware version is chosen for a radio model and loaded into the
+// program area of the memory image, ready for the whole-radio write to send as pages 7..49.
+// Choosing a version loads it (nothing when the version is not available); the box "写入选择的
+// 软件版本" makes every write with the automatic update on send the chosen version.
+//
+// Loaded (hidden) by its first use: the alignment window's firmware button, or the whole-radio
+// write when the automatic update is on. Its load selects the model stored under
+// Soft/ModelSelect, which loads that model's newest version.
+#include "platform/form.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace platform {
+class ComboBox;
+}
+
+class frmFlashSoft : public QWidget, public platform::Form<frmFlashSoft> {
+  Q_OBJECT
+ public:
+  frmFlashSoft();
+  void Form_Load();
+
+  QGroupBox* fraMain;
+  QLabel* lblModelSelect;
+  platform::ComboBox* cboModelSelect;  // list index = model code
+  QLabel* lblSoftVer;
+  platform::ComboBox* cboSoftVer;      // versions of the chosen model, oldest first
+  QLabel* Label1;
+  QLineEdit* txtSoftSpecial;           // stamp of the chosen version
+  QCheckBox* chkWrSelectSoftVer;
+
+  void cboModelSelect_Click();
+  void cboSoftVer_Click();
+  void chkWrSelectSoftVer_Click();
+};

@@ -1,0 +1,186 @@
+#include "firmware/modFlashSoft.h"
+
+#include "core/image.h"
+#include "platform/errortrap.h"
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QtGlobal>
+
+#include <map>
+#include <utility>
+
+SoftTable gvarSoftVerList;
+SoftTable gstrSoftSpecial;
+std::array<QString, kHexLineCount> gstrHexLine;
+std::int32_t glngSoftLastAddr = 0xC7FF;
+std::int32_t glngFlashLastAddr = 0xFFFF;
+
+QString& SoftTable::operator()(int model, int row) {
+  if (model < kFirstModelCode || model > kLastModelCode || row < 0 || row >= kSoftRows)
+    throw platform::RuntimeError(QStringLiteral("no model/version cell (%1, %2)").arg(model).arg(row));
+  return cells_[static_cast<std::size_t>(model - kFirstModelCode)][static_cast<std::size_t>(row)];
+}
+
+const QString& SoftTable::operator()(int model, int row) const {
+  return const_cast<SoftTable&>(*this)(model, row);
+}
+
+void SoftTable::clear() {
+  for (auto& column : cells_)
+    for (QString& cell : column) cell.clear();
+}
+
+namespace modFlashSoft {
+namespace {
+
+// The store: the lines of each version read so far, by model code and version number.
+std::map<std::pair<int, int>, QStringList>& store() {
+  static std::map<std::pair<int, int>, QStringList> lines;
+  return lines;
+}
+
+bool isModel(int model) { return model >= kFirstModelCode && model <= kLastModelCode; }
+
+int hexValue(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
+  return text.mid(from, digits).toInt(ok, 16);
+}
+
+}  // namespace
+
+void InitSoftVerList() {
+  gvarSoftVerList(118, 0) = QStringLiteral("Q64");
+  gvarSoftVerList(118, 1) = QStringLiteral("118");
+  gvarSoftVerList(118, 2) = QStringLiteral("10");
+  gstrSoftSpecial(118, 2) = QStringLiteral("103A076876");
+}
+
+int NewestSoftRow(int model) {
+  if (!isModel(model)) return 1;
+  for (int r = 2; r < kSoftRows; ++r)
+    if (gvarSoftVerList(model, r).isEmpty()) return r - 1;
+  return kSoftRows - 1;
+}
+
+int SoftRowOfVersion(int model, int version) {
+  if (!isModel(model)) return -1;
+  for (int r = 2; r < kSoftRows; ++r) {
+    const QString& text = gvarSoftVerList(model, r);
+    if (text.isEmpty()) break;
+    bool ok = false;
+    if (text.trimmed().toInt(&ok) == version && ok) return r;
+  }
+  return -1;
+}
+
+std::int64_t StampOrder(const QString& stamp) {
+  bool ok = false;
+  const std::int64_t value = stamp.left(6).toLongLong(&ok, 16);
+  return ok ? value : 0;
+}
+
+bool FirmwareDue(const QString& radio, const QString& newest) {
+  return radio != newest && StampOrder(radio) < StampOrder(newest);
+}
+
+QString RadioStampText(const std::array<std::uint8_t, 5>& bytes) {
+  const int month = bytes[1] & 0x0F;
+  if (bytes[0] >= 0x64 || bytes[1] < 0x25 || month == 0 || month > 12 || bytes[2] == 0 || bytes[2] > 31)
+    return kUntrustedStamp;
+  QString text;
+  for (std::uint8_t b : bytes) text += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+  return text;
+}
+
+QString ImageStampText() {
+  QString text;
+  for (int a = 0x1C20; a <= 0x1C24; ++a)
+    text += QStringLiteral("%1").arg(gbytIicDat[static_cast<std::size_t>(a)], 2, 16, QLatin1Char('0')).toUpper();
+  return text;
+}
+
+QString FirmwareFile(int model, int version) {
+  return platform::inProgramFolder(QStringLiteral("firmware/%1_%2.hex").arg(model).arg(version));
+}
+
+QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* why) {
+  auto refuse = [&](const QString& reason) {
+    if (why) *why = reason;
+    return QStringList();
+  };
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("%1: %2").arg(path, file.errorString()));
+  // A genuine image is about 100 KB of text; anything far larger is no image of this radio.
+  if (file.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("%1: too large").arg(path));
+  const QList<QByteArray> raw = file.readAll().split('\n');
+
+  QStringList lines;
+  bool ended = false;
+  QString stampFound;
+  for (qsizetype n = 0; n < raw.size() && !ended; ++n) {
+    const QString line = QString::fromLatin1(raw[n].trimmed()).toUpper();
+    if (line.isEmpty()) continue;
+    const QString where = QStringLiteral("%1 line %2").arg(path).arg(n + 1);
+    if (line[0] != u':' || line.size() < 11 || line.size() % 2 == 0) return refuse(where + QStringLiteral(": no record"));
+    QByteArray bytes;
+    for (qsizetype i = 1; i < line.size(); i += 2) {
+      bool ok = false;
+      const int b = hexValue(line, i, 2, &ok);
+      if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
+      bytes.append(static_cast<char>(b));
+    }
+    const int count = static_cast<std::uint8_t>(bytes[0]);
+    if (bytes.size() != count + 5) return refuse(where + QStringLiteral(": wrong length"));
+    std::uint8_t sum = 0;
+    for (char b : bytes) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
+    if (sum != 0) return refuse(where + QStringLiteral(": wrong checksum"));
+    const int address = static_cast<std::uint8_t>(bytes[1]) * 256 + static_cast<std::uint8_t>(bytes[2]);
+    const int type = static_cast<std::uint8_t>(bytes[3]);
+    switch (type) {
+      case 0x00:
+        if (address + count > kImageSize) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
+        if (stampFound.isEmpty() && lines.size() <= 3500 && line.startsWith(QStringLiteral(":101C2000")))
+          stampFound = line.mid(9, 10);
+        break;
+      case 0x01:
+        if (line != kEndOfFileLine) return refuse(where + QStringLiteral(": not the end-of-file record"));
+        ended = true;
+        break;
+      case 0x02:
+      case 0x04:
+        // The radio has 64 KB; only the first segment can be meant.
+        if (count != 2 || bytes[4] != 0 || bytes[5] != 0) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
+        break;
+      case 0x03:
+      case 0x05: break;
+      default: return refuse(where + QStringLiteral(": unknown record type"));
+    }
+    lines.append(line);
+    if (lines.size() > kHexLineCount) return refuse(path + QStringLiteral(": more than 4001 lines"));
+  }
+  if (!ended) return refuse(path + QStringLiteral(": no end-of-file record"));
+  if (stampFound.isEmpty()) return refuse(path + QStringLiteral(": no stamp record at 0x1C20"));
+  if (stampFound != stamp.toUpper())
+    return refuse(QStringLiteral("%1: stamp %2, the table says %3").arg(path, stampFound, stamp));
+  return lines;
+}
+
+void LoadFlashSoft(int model, int version) {
+  const std::pair<int, int> key{model, version};
+  store().erase(key);
+  const int row = SoftRowOfVersion(model, version);
+  if (row >= 0) {
+    QString why;
+    QStringList lines = ReadFirmwareHex(FirmwareFile(model, version), gstrSoftSpecial(model, row), &why);
+    if (lines.isEmpty())
+      qWarning("firmware %d/%d not available: %s", model, version, qPrintable(why));
+    else
+      store()[key] = std::move(lines);
+  }
+  const auto it = store().find(key);
+  for (int n = 0; n < kHexLineCount; ++n)
+    gstrHexLine[static_cast<std::size_t>(n)] =
+        it != store().end() && n < it->second.size() ? it->second.at(n) : QString();
+}
+
+}  // namespace modFlashSoft

@@ -1,0 +1,82 @@
+#pragma once
+// The read/write dialog: the window through which the user reads the whole radio into the
+// memory image and writes the image back. Its one visible button runs the whole-radio read or
+// write of the alignment window; a progress bar, a status line and a green lamp show the
+// transfer, a stop box ends it, and the dialog hides itself when the transfer is over. Before
+// a write it encodes the channel table and sets fixed option bytes; after a read it redraws
+// the channel page. A read that fails leaves the image as it was and keeps its failure text
+// on show until the user closes the dialog.
+//
+// The main window opens it with frmCommun::ShowModal(owner, frmCommun::Mode::Read) or
+// (after committing a tone being typed in the channel grid) Mode::Write.
+//
+// The link's status texts and stop requests reach it through linkEvents(), whether it is shown
+// or not. It refuses to close while a transfer runs (a close is then a stop request).
+#include "platform/form.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class frmCommun : public QDialog, public platform::Form<frmCommun> {
+  Q_OBJECT
+ public:
+  enum class Mode { Read, Write };
+
+  frmCommun();
+  void Form_Load();
+  void InitFace();
+
+  // What the opener does: shows the button of the mode (and the update box for a write),
+  // clears the progress bar and the stop request, and shows the dialog modally over owner
+  // until it hides itself or is closed.
+  static void ShowModal(QWidget* owner, Mode mode);
+  // The same preparation without showing.
+  void Prepare(Mode mode);
+
+  // The fixed option bytes every write from the dialog puts into the image after encoding
+  // the channel table.
+  static void SetFixedOptionBytes();
+
+  QGroupBox* fraOne;
+  QProgressBar* prgCommunicate;
+  QLabel* imgGreen;        // the lamp, lit while a transfer runs
+  QLabel* lblComStatus;
+  QPushButton* cmdWrite;
+  QPushButton* cmdRead;
+  QCheckBox* chkStopCom;
+  QCheckBox* chkAutoUpdate;
+  QTimer* tmrLigGrint;
+
+  void cmdRead_Click();
+  void cmdWrite_Click();
+  void chkAutoUpdate_Click();
+  void chkStopCom_Click();
+  void lblComStatus_Change();
+  void fraOne_DblClick();
+  void tmrLigGrint_Timer();
+
+  // Sets the status line (its change moves the progress bar).
+  void setStatus(const QString& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
+  void reject() override;                        // Escape: as the close button
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool unloading_ = false;      // closed: deleted when its modal showing has ended
+  bool closeRequested_ = false; // the user asked to close during the transfer
+  void start(QPushButton* button);
+  // The end of a transfer: waits so the last text can be read, then clears the dialog and
+  // hides it (unless a failed read keeps it on show).
+  void finish(QPushButton* button, int waitMs, bool keepShown);
+};

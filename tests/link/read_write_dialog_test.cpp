@@ -1,0 +1,347 @@
+// The read/write dialog run for real on the offscreen platform, with the channel window set up
+// as the start-up leaves it, against the simulated radio.
+#include "link_bench.h"
+
+#include "charset/modGbkHanZi.h"
+#include "core/chtable.h"
+#include "core/image.h"
+#include "core/modMain.h"
+#include "core/modShowErr.h"
+#include "core/volume.h"
+#include "editor/frmChMem.h"
+#include "factory/frmAdjMode.h"
+#include "firmware/frmFlashSoft.h"
+#include "firmware/modFlashSoft.h"
+#include "link/frmCommun.h"
+#include "link/protocol.h"
+#include "platform/combobox.h"
+#include "platform/textbox.h"
+#include "shell/modSoftFace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using Mode = frmCommun::Mode;
+
+// Channel n's frequencies (10 Hz units) into a record of the given image bytes.
+void putChannel(QByteArray& image, int n, std::int32_t rx, std::int32_t tx) {
+  const int a = chRecordAddress(n);
+  for (int i = 0; i < 4; ++i, rx /= 100, tx /= 100) {
+    image[a + i] = static_cast<char>(((rx % 100) / 10) << 4 | (rx % 10));
+    image[a + 4 + i] = static_cast<char>(((tx % 100) / 10) << 4 | (tx % 10));
+  }
+}
+
+QByteArray imageBytes(int first, int count) {
+  return QByteArray(reinterpret_cast<const char*>(gbytIicDat.data() + first), count);
+}
+
+class ReadWriteDialog : public RadioBench {
+ protected:
+  QList<int> progressSeen, percentSeen;
+
+  void SetUp() override {
+    ASSERT_TRUE(folder.ship(QStringLiteral("dravenk.def")));
+    ASSERT_TRUE(folder.ship(QStringLiteral("dhcpqec.def")));
+    RadioBench::SetUp();
+    modGbkHanZi::InitGbkHanZi();
+    modChMem::InitVolumeSeqTbl();
+    gvarSoftVerList.clear();
+    gstrSoftSpecial.clear();
+    modFlashSoft::InitSoftVerList();
+    gbytIicDat.fill(0xFF);
+    frmChMem::get().InitChMem();  // the template in the image and on the page
+    // The radio holds the template with channels of its own.
+    QByteArray radioImage = imageBytes(0, kImageSize);
+    putChannel(radioImage, 1, 43502500, 43502500);
+    putChannel(radioImage, 2, 46256250, 45256250);
+    radio.setFlash(0, radioImage);
+  }
+  void TearDown() override {
+    frmCommun::unload();
+    frmFlashSoft::unload();
+    frmAdjMode::unload();
+    frmChMem::unload();
+    RadioBench::TearDown();
+  }
+
+  frmCommun& open(Mode mode) {
+    frmCommun& d = frmCommun::get();
+    d.Prepare(mode);
+    d.show();
+    return d;
+  }
+  // Runs f at every status text the dialog gets, after the dialog has taken it.
+  void atEveryStatus(std::function<void(const QString&)> f) {
+    frmCommun::get();
+    QObject::connect(&linkEvents(), &LinkEvents::comStatus, &listener, std::move(f));
+  }
+  static QString gridText(int row, int col) { return frmChMem::get().vsfgGridCh->displayText(row, col); }
+};
+
+TEST_F(ReadWriteDialog, AReadShowsTheRadiosChannelsAndHidesTheDialog) {
+  frmCommun& d = open(Mode::Read);
+  EXPECT_TRUE(d.cmdRead->isVisible());
+  EXPECT_FALSE(d.cmdWrite->isVisible());
+  EXPECT_FALSE(d.chkAutoUpdate->isVisible());
+  EXPECT_FALSE(d.imgGreen->isVisible());
+  EXPECT_EQ(gridText(1, 1), QString());
+
+  // While it runs: lamp lit, button off, busy, and the bar follows each status text.
+  QStringList texts;
+  bool lampAlways = true, buttonOffAlways = true, busyAlways = true;
+  atEveryStatus([&](const QString& text) {
+    texts << text;
+    progressSeen << d.prgCommunicate->value();
+    percentSeen << std::clamp<int>(gintComPercent, 0, 100);
+    lampAlways &= d.imgGreen->isVisible();
+    buttonOffAlways &= !d.cmdRead->isEnabled();
+    busyAlways &= gintCommunBusy == -1 && gintUserCom == -1;
+    if (text == QStringLiteral("Reading...60 %")) testing_support::screenshot(d, QStringLiteral("read_write_dialog_reading"));
+  });
+  d.setStatus(QStringLiteral("old text"));
+  d.cmdRead->click();
+
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(d.lblComStatus->text(), QString());  // cleared before hiding
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(frmCommun::loaded());
+  EXPECT_TRUE(lampAlways);
+  EXPECT_TRUE(buttonOffAlways);
+  EXPECT_TRUE(busyAlways);
+  EXPECT_EQ(progressSeen, percentSeen);
+  EXPECT_TRUE(progressSeen.contains(100));
+  EXPECT_EQ(texts.first(), QStringLiteral("Communication success"));  // the wake-up's
+  EXPECT_TRUE(texts.contains(QStringLiteral("Read Successful")));
+  EXPECT_FALSE(d.imgGreen->isVisible());
+  EXPECT_TRUE(d.cmdRead->isEnabled());
+  EXPECT_EQ(d.prgCommunicate->value(), 0);
+  EXPECT_EQ(gintCommunBusy, 0);
+  EXPECT_EQ(gintUserCom, 0);
+
+  // The radio's channels are on the page.
+  for (int n : {1, 2}) EXPECT_EQ(imageBytes(chRecordAddress(n), 8), radio.flash().mid(chRecordAddress(n), 8));
+  EXPECT_EQ(gridText(1, 1), QStringLiteral("435.02500"));
+  EXPECT_EQ(gridText(2, 2), QStringLiteral("452.56250"));
+}
+
+TEST_F(ReadWriteDialog, TheFirstStatusIsCommunicating) {
+  frmCommun& d = open(Mode::Read);
+  QString first;
+  QObject::connect(&linkEvents(), &LinkEvents::comStatus, &listener, [&](const QString&) {
+    if (first.isEmpty()) first = QStringLiteral("link spoke");
+  });
+  // Before the link says anything, the dialog shows text 76.
+  radio.setReplyDelay(30);
+  QTimer::singleShot(5, &listener, [&] {
+    if (first.isEmpty()) first = d.lblComStatus->text();
+  });
+  d.cmdRead->click();
+  EXPECT_EQ(first, QStringLiteral("Communicating,wait a minute"));
+}
+
+TEST_F(ReadWriteDialog, AReadThatFailsHalfWayKeepsTheImageAndItsFailureText) {
+  const QByteArray before = imageBytes(0, kImageSize);
+  radio.changeReplyByte(protocol::kDataPageRead, -1, 1, 1000, 4);
+  frmCommun& d = open(Mode::Read);
+  d.cmdRead->click();
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_EQ(imageBytes(0, kImageSize), before);
+  EXPECT_EQ(gridText(1, 1), QString());
+  // The failure stays on show, the dialog idle and ready.
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.lblComStatus->text(), QStringLiteral("Read Failed"));
+  EXPECT_TRUE(d.cmdRead->isEnabled());
+  EXPECT_FALSE(d.imgGreen->isVisible());
+  EXPECT_EQ(gintCommunBusy, 0);
+  testing_support::screenshot(d, QStringLiteral("read_write_dialog_read_failed"));
+
+  // Closing the idle dialog unloads it and leaves no stop request behind.
+  EXPECT_TRUE(d.close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmCommun::loaded());
+  EXPECT_EQ(gintStopCom, 0);
+}
+
+TEST_F(ReadWriteDialog, TheStopBoxShowsAfterFailedAttemptsAndEndsTheTransfer) {
+  radio.ignoreHellos(100000);
+  frmCommun& d = open(Mode::Read);
+  EXPECT_FALSE(d.chkStopCom->isVisible());
+  int shown = 0;
+  QObject::connect(&linkEvents(), &LinkEvents::dialogStopBoxShown, &listener, [&] {
+    ++shown;
+    EXPECT_TRUE(d.chkStopCom->isVisible());
+    d.chkStopCom->setChecked(true);  // the user ticks it
+    EXPECT_EQ(gintStopCom, -1);
+  });
+  d.cmdRead->click();
+  EXPECT_GE(shown, 1);
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_EQ(radio.frameCount(protocol::kDataPageRead), 0);
+  EXPECT_EQ(d.lblComStatus->text(), QStringLiteral("Communication failed"));
+  // Over: the box is hidden and unticked, so the next transfer runs.
+  EXPECT_FALSE(d.chkStopCom->isVisible());
+  EXPECT_FALSE(d.chkStopCom->isChecked());
+  EXPECT_EQ(gintStopCom, 0);
+}
+
+TEST_F(ReadWriteDialog, ClosingDuringATransferStopsItInstead) {
+  const QByteArray before = imageBytes(0, kImageSize);
+  frmCommun& d = open(Mode::Read);
+  bool refused = false;
+  atEveryStatus([&](const QString& text) {
+    if (text != QStringLiteral("Try To Read.....") || refused) return;
+    refused = !d.close();
+    EXPECT_EQ(gintStopCom, -1);
+    EXPECT_TRUE(d.chkStopCom->isVisible());
+    EXPECT_TRUE(d.chkStopCom->isChecked());
+  });
+  d.cmdRead->click();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_EQ(imageBytes(0, kImageSize), before);
+  // The transfer has ended: the dialog hid itself and is still loaded.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frmCommun::loaded());
+  EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(ReadWriteDialog, TheUpdateBoxFollowsItsSettingsKey) {
+  modMain::WriteIniDat(QStringLiteral("Soft"), QStringLiteral("Update"), QStringLiteral("2"), gstrDefFile);
+  gintAutoUpdate = -1;
+  frmCommun& d = frmCommun::get();
+  EXPECT_FALSE(d.chkAutoUpdate->isChecked());
+  EXPECT_EQ(gintAutoUpdate, 0);
+  auto key = [] { return modMain::ReadIniText(QStringLiteral("Soft"), QStringLiteral("Update"), QString(), 5, gstrDefFile); };
+  EXPECT_EQ(key(), QStringLiteral("0"));
+  d.chkAutoUpdate->setChecked(true);
+  EXPECT_EQ(key(), QStringLiteral("1"));
+  EXPECT_EQ(gintAutoUpdate, -1);
+
+  // A read hides the box; a double click on the frame shows it, another hides it.
+  open(Mode::Read);
+  EXPECT_FALSE(d.chkAutoUpdate->isVisible());
+  const QPointF at(20, 100);
+  for (bool visible : {true, false}) {
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, d.fraOne->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(d.fraOne, &twice);
+    EXPECT_EQ(d.chkAutoUpdate->isVisible(), visible);
+  }
+  open(Mode::Write);
+  EXPECT_TRUE(d.chkAutoUpdate->isVisible());
+  testing_support::screenshot(d, QStringLiteral("read_write_dialog_write"));
+}
+
+TEST_F(ReadWriteDialog, AWriteEncodesTheChannelsAndTheFixedOptionBytes) {
+  modChMem::IicDatToChInfo();
+  glngChTbl[1][1] = 44012500;
+  glngChTbl[1][2] = 44012500;
+  gbytIicDat[0xECA0] = 0xFF;
+  gbytIicDat[0xEC58] = 3;
+  const QByteArray radio58 = radio.page(58);
+
+  frmCommun& d = open(Mode::Write);
+  d.cmdWrite->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_FALSE(d.isVisible());
+  const QByteArray flash = radio.flash();
+  auto at = [&flash](int a) { return static_cast<std::uint8_t>(flash[a]); };
+  EXPECT_EQ(flash.mid(chRecordAddress(1), 4), QByteArray::fromHex("00250144"));
+  EXPECT_EQ(at(0xEC58), 10);
+  EXPECT_EQ(at(0xEC99), 0xFF);
+  EXPECT_EQ(at(0xEC08), 1);
+  EXPECT_EQ(at(0xEC09), 0);
+  EXPECT_EQ(at(0xEC0A), 0);
+  EXPECT_EQ(at(0xECA0), 0xFD);
+  EXPECT_EQ(at(0xEB58), 10);  // the backup copy of the option block
+  // The bytes the dialog puts into the alignment page give way to the radio's own page.
+  EXPECT_EQ(flash.mid(0xE951, 10), radio58.mid(0x151, 10));
+  EXPECT_EQ(imageBytes(0xE951, 10), radio58.mid(0x151, 10));
+}
+
+TEST_F(ReadWriteDialog, AnErrorDuringAWriteEndsItAsAFailedWrite) {
+  host.onPageTick = [](int, bool) { throw platform::RuntimeError(QStringLiteral("a page box went away")); };
+  frmCommun& d = open(Mode::Write);
+  d.cmdWrite->click();
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_EQ(gintCommunBusy, 0);
+  EXPECT_EQ(gintUserCom, 0);
+  EXPECT_TRUE(d.cmdWrite->isEnabled());
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(modShowErr::Notices().contains(QStringLiteral("frmCommun->cmdWrite_Click")));
+  EXPECT_EQ(radio.frameCount(protocol::kDataPageWrite), 0);
+  // It closes like any idle dialog.
+  d.show();
+  EXPECT_TRUE(d.close());
+}
+
+TEST_F(ReadWriteDialog, AfterAWriteTheNextSerialNumberComesOnlyWhenTheListIsShown) {
+  frmChMem& channels = frmChMem::get();
+  channels.cboImportSeq->AddItem(QStringLiteral("0001 -- SN-A"));
+  channels.cboImportSeq->AddItem(QStringLiteral("0002 -- SN-B"));
+  channels.cboImportSeq->setListIndex(0);
+  channels.chkAutoNextSn->setChecked(true);
+  frmCommun& d = open(Mode::Write);
+  d.cmdWrite->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(channels.cboImportSeq->ListIndex(), 0);  // the list is hidden
+
+  channels.cboImportSeq->setVisible(true);
+  open(Mode::Write).cmdWrite->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(channels.cboImportSeq->ListIndex(), 1);
+  EXPECT_EQ(channels.txtPc[2]->text(), QStringLiteral("SN-B"));
+}
+
+TEST_F(ReadWriteDialog, TheMainWindowsEntryShowsItModallyUntilItHidesItself) {
+  // A read by a click on the one visible button.
+  QTimer::singleShot(0, &listener, [] {
+    frmCommun& d = frmCommun::get();
+    EXPECT_TRUE(d.isModal());
+    EXPECT_FALSE(d.cmdWrite->isVisible());
+    d.cmdRead->click();
+  });
+  frmCommun::ShowModal(nullptr, Mode::Read);
+  EXPECT_EQ(radio.frameCount(protocol::kDataPageRead), 9);
+  EXPECT_FALSE(frmCommun::get().isVisible());
+
+  // A write by Enter: the write button is the default one.
+  QTimer::singleShot(0, &listener, [] {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&frmCommun::get(), &enter);
+  });
+  frmCommun::ShowModal(nullptr, Mode::Write);
+  EXPECT_EQ(radio.frameCount(protocol::kDataPageWrite), 10);
+
+  // Closed while idle: unloaded, no stop request.
+  QTimer::singleShot(0, &listener, [] { frmCommun::get().close(); });
+  frmCommun::ShowModal(nullptr, Mode::Read);
+  EXPECT_FALSE(frmCommun::loaded());
+  EXPECT_EQ(gintStopCom, 0);
+}
+
+TEST_F(ReadWriteDialog, InSimplifiedChinese) {
+  gintLanguage = 1;
+  modSoftFace::InitSoftFaceStr();
+  frmCommun& d = open(Mode::Write);
+  EXPECT_EQ(d.windowTitle(), softFace(102));
+  EXPECT_EQ(d.chkStopCom->text(), QStringLiteral("停止通信"));
+  d.chkStopCom->setVisible(true);
+  gintComPercent = 40;
+  d.setStatus(softFace(76));
+  d.imgGreen->setVisible(true);
+  testing_support::screenshot(d, QStringLiteral("read_write_dialog_chinese"));
+}
+
+}  // namespace
