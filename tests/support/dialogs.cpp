@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ namespace {
 struct Answers {
   std::deque<std::function<void(QWidget*)>> queue;
   QStringList messages;
-  QPointer<QWidget> last;  // the dialog answered last, not to be answered twice
+  QPointer<QWidget> last;  // the dialog answered last, not to be answered twice while shown
   QTimer* poll = nullptr;
 };
 
@@ -27,12 +28,24 @@ Answers& answers() {
   return a;
 }
 
+// Forgets the dialog answered last when it hides: shown again, it is a new dialog to answer.
+class HideWatcher : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched == answers().last) answers().last = nullptr;
+    return false;
+  }
+};
+
 void pollOnce() {
   Answers& a = answers();
   if (a.queue.empty()) return;
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible() || modal == a.last) return;
   a.last = modal;
+  static HideWatcher watcher;
+  modal->removeEventFilter(&watcher);
+  modal->installEventFilter(&watcher);
   auto act = std::move(a.queue.front());
   a.queue.pop_front();
   act(modal);
