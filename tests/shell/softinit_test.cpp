@@ -184,7 +184,9 @@ TEST_F(StartTest, ReadAndWriteKeysOpenTheReadWriteDialogFromTheChannelWindow) {
     auto* dialog = qobject_cast<frmCommun*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->parentWidget(), &w);
-    opened << (dialog->cmdWrite->isVisible() ? "write" : "") + QString(dialog->cmdRead->isVisible() ? "read" : "");
+    opened << (dialog->cmdWrite->isVisible() ? "write" : "") +
+                  QString(dialog->cmdRead->isVisible() ? "read" : "") +
+                  QString(dialog->chkAutoUpdate->isVisible() ? "+update" : "");
     dialog->close();
   };
   QWidget* grid = frmChMem::get().vsfgGridCh;
@@ -195,7 +197,17 @@ TEST_F(StartTest, ReadAndWriteKeysOpenTheReadWriteDialogFromTheChannelWindow) {
     testing_support::whenModal(seeDialog);
     QTest::keyClick(grid, key, Qt::ControlModifier);
   }
-  EXPECT_EQ(opened, QStringList({"write", "read"}));
+  EXPECT_EQ(opened, QStringList({"write+update", "read"}));
+}
+
+TEST_F(StartTest, PortCommandRewritesThePortPanelAlsoWhenCancelled) {
+  prepare(3);
+  mdifrmMain& w = start();
+  w.SetPanelText(2, "stale");
+  testing_support::cancelDialog();
+  w.tlbMdiFrmMain_ButtonClick("Com");
+  EXPECT_EQ(w.PanelText(2), "COM1");
+  EXPECT_EQ(gintComPort, 1);
 }
 
 }  // namespace
