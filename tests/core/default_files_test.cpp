@@ -1,3 +1,4 @@
+#include "core/chtable.h"
 #include "core/image.h"
 #include "core/modAdjMode.h"
 #include "support/testing.h"
@@ -69,7 +70,6 @@ TEST(DefaultFiles, TheTemplateHoldsNoChannelsTheBand400To520AndTheDefaultVolumeA
   };
   const Bytes expected[] = {
       {"band 0 4.6..4.7 MHz", 0xE700, {0x00, 0x00, 0x46, 0x00, 0x00, 0x00, 0x47, 0x00}},
-      {"band 1 400..520 MHz", 0xE708, {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x20, 0x52}},
       {"model index", 0xE710, {0x00}},
       {"VOX levels 170..80", 0xE721, {170, 160, 150, 140, 130, 120, 110, 100, 90, 80}},
       {"volume levels and marker", 0xE730,
@@ -85,6 +85,11 @@ TEST(DefaultFiles, TheTemplateHoldsNoChannelsTheBand400To520AndTheDefaultVolumeA
   for (const Bytes& b : expected)
     for (std::size_t i = 0; i < b.values.size(); ++i)
       EXPECT_EQ(image[b.address + static_cast<int>(i)], b.values[i]) << b.what << " +" << i;
+
+  // the band limits as the channel page reads them: band 1 is 400..520 MHz
+  gbytIicDat = image;
+  EXPECT_EQ(modChMem::BcdValue(0xE708), 40000000);
+  EXPECT_EQ(modChMem::BcdValue(0xE70C), 52000000);
 }
 
 // Loading the option pages repairs a byte its control cannot show; the template must need no

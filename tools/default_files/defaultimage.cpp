@@ -31,7 +31,7 @@ const Bytes kDefaults[] = {
     {0xE700, {0x00, 0x00, 0x46, 0x00}},  // band 0 low 4.60000 MHz (the fixed placeholder band,
     {0xE704, {0x00, 0x00, 0x47, 0x00}},  // band 0 high 4.70000 MHz  rewritten by every refresh)
     {0xE708, {0x00, 0x00, 0x00, 0x40}},  // band 1 low 400.00000 MHz
-    {0xE70C, {0x00, 0x00, 0x20, 0x52}},  // band 1 high 520.00000 MHz (band preset 12)
+    {0xE70C, {0x00, 0x00, 0x00, 0x52}},  // band 1 high 520.00000 MHz (band preset 12)
     {0xE710, {0x00}},                    // model index 0, the only model
 
     // Option bytes of page 57.
