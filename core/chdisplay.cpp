@@ -24,19 +24,19 @@ QString loc(const char* procedure) { return QStringLiteral("modChMem->") + QLati
 
 const auto& row(int channel) { return glngChTbl.at(static_cast<std::size_t>(channel)); }
 
-QColor colorOf(const QString& number, const platform::Grid& grid) {
+}  // namespace
+
+namespace modChMem {
+
+QColor CellColor(const QString& number, const platform::Grid& grid) {
   if (const auto v = modMain::TextToLong(number)) return platform::vbColor(*v);
   return grid.ForeColor();
 }
 
-QColor bandColor(std::int32_t f, const platform::Grid& grid) {
+QColor FreColor(std::int32_t f, const platform::Grid& grid) {
   const bool band0 = f >= glngFreMin0 && f <= glngFreMax0;
-  return colorOf(band0 ? gstrFreBandColor0 : gstrFreBandColor1, grid);
+  return CellColor(band0 ? gstrFreBandColor0 : gstrFreBandColor1, grid);
 }
-
-}  // namespace
-
-namespace modChMem {
 
 QString FreText(std::int32_t units) {
   QString text = platform::decimal::formatScaled(units, 5);
@@ -96,7 +96,7 @@ void RxFreShow(int channel) {
     const std::int32_t f = row(channel)[1];
     grid.setTextMatrix(channel, 1, FreText(f));
     grid.select(channel, 1);
-    grid.setCellForeColor(bandColor(f, grid));
+    grid.setCellForeColor(FreColor(f, grid));
   });
 }
 
@@ -110,7 +110,7 @@ void TxFreShow(int channel) {
       return;
     }
     grid.setTextMatrix(channel, 2, FreText(f));
-    grid.setCellForeColor(bandColor(f, grid));
+    grid.setCellForeColor(FreColor(f, grid));
   });
 }
 

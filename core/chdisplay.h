@@ -1,8 +1,13 @@
 #pragma once
 // The refresh of the whole channel page from the image, and the channel grid's rows.
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
+
+namespace platform {
+class Grid;
+}
 
 // Colour numbers held as text (blue*65536 + green*256 + red), set by the start-up:
 extern QString gstrDefColor;       // text colour of emptied channel cells (key DefColor)
@@ -29,5 +34,11 @@ void CtdcsEncShow(int channel); // column 4
 
 // A frequency in 10 Hz units as its shortest MHz text: 40012500 gives "400.125".
 QString FreText(std::int32_t units);
+// The colour of a colour number held as text (gstrDefColor and the like); the grid's own
+// text colour when the text holds no number.
+QColor CellColor(const QString& number, const platform::Grid& grid);
+// The text colour of a frequency cell: gstrFreBandColor0 inside band 0's accepted range,
+// gstrFreBandColor1 otherwise.
+QColor FreColor(std::int32_t units, const platform::Grid& grid);
 
 }  // namespace modChMem

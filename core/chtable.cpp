@@ -77,13 +77,6 @@ void writeFrequency(int address, std::int32_t value) {
   for (int i = 0; i < 4; ++i) imageByte(address + 3 - i) = gbytFreBcd[static_cast<std::size_t>(i)];
 }
 
-// The colour emptied cells get: the number in gstrDefColor, or the grid's normal text
-// colour when it holds none.
-QColor defaultCellColor(const platform::Grid& grid) {
-  if (const auto number = modMain::TextToLong(gstrDefColor)) return platform::vbColor(*number);
-  return grid.ForeColor();
-}
-
 }  // namespace
 
 namespace modChMem {
@@ -317,7 +310,7 @@ void DelOneChannel(int channel) {
     ChMemView& view = chmem::view();
     if (channel <= gintChCnt) {
       platform::Grid& grid = view.ChGrid();
-      const QColor color = defaultCellColor(grid);
+      const QColor color = CellColor(gstrDefColor, grid);
       for (int c = 1; c <= gintChColCnt; ++c) {
         grid.select(channel, c);
         grid.setTextMatrix(channel, c, QString());

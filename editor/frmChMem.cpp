@@ -122,7 +122,18 @@ void frmChMem::buildModelPage() {
   // The tone pick list floats over the grid's tone cells while a tone is edited.
   cboGridChCtdcs = new platform::ComboBox(vsfgGridCh->viewport());
   cboGridChCtdcs->setEditable(true);
+  // what is typed stays as typed: no completion from the list, no new list entries
+  cboGridChCtdcs->setCompleter(nullptr);
+  cboGridChCtdcs->setInsertPolicy(QComboBox::NoInsert);
   cboGridChCtdcs->hide();
+  connect(vsfgGridCh, &platform::FlexGrid::BeforeEdit, this,
+          [this](int row, int col, bool& cancel) { vsfgGridCh_BeforeEdit(row, col, cancel); });
+  connect(vsfgGridCh, &platform::FlexGrid::AfterEdit, this,
+          [this](int row, int col) { vsfgGridCh_AfterEdit(row, col); });
+  connect(vsfgGridCh, &platform::FlexGrid::Click, this, [this] { vsfgGridCh_Click(); });
+  connect(vsfgGridCh, &platform::FlexGrid::AfterScroll, this, [this] { vsfgGridCh_AfterScroll(); });
+  connect(cboGridChCtdcs, &platform::ComboBox::GotFocus, this, [this] { cboGridChCtdcs_GotFocus(); });
+  connect(cboGridChCtdcs, &platform::ComboBox::LostFocus, this, [this] { cboGridChCtdcs_LostFocus(); });
 
   connect(cboModel, &platform::ComboBox::Click, this, [this] { cboModel_Click(); });
   connect(cboFrequency, &platform::ComboBox::Click, this, [this] { cboFrequency_Click(); });

@@ -14,11 +14,17 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+
+// The channel-grid cell (row, column 3 or 4) whose tone the floating tone combo is editing;
+// 0 when none is.
+extern std::int16_t gintCtdcsEditRow;
+extern std::int16_t gintCtdcsEditCol;
 
 class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemView {
   Q_OBJECT
@@ -47,6 +53,20 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void txtNewRdWrCode_Change();
   void chkNewRdWrCode_Click();
   void vsfgGridPhoneBook_AfterEdit(int row, int col);
+  // The channel grid: the user's edits of a row go into the channel table and the image.
+  void vsfgGridCh_BeforeEdit(int row, int col, bool& cancel);
+  void vsfgGridCh_AfterEdit(int row, int col);
+  void vsfgGridCh_Click();
+  void vsfgGridCh_AfterScroll();
+  // Takes the name typed into the channel's name cell into the name table and the image.
+  void ChNameEdit(int channel);
+  // The tone combo over the grid's tone cells. LostFocus commits the tone being typed (also
+  // when called directly, as the main window does before Save, Save As and Write): the tone
+  // goes into the table, its cell and the image, and the combo hides. Without an entry
+  // pending it does nothing.
+  void cboGridChCtdcs_GotFocus();
+  void cboGridChCtdcs_LostFocus();
+
   // Steps the imported serial-number list one item back (0) or forward (1).
   void cmdSeqSwitch_Click(int index);
   void cboImportSeq_Click();
@@ -102,4 +122,12 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void buildModelPage();
   void buildOptionPages();
   void buildHiddenPanel();
+  // Channel grid editing.
+  void frequencyEntry(int row, int col);
+  void clearFrequency(int row, int col);
+  void emptyCell(int row, int col);
+  void showToneCombo(int row, int col, const QString& text);
+  void setToneText(const QString& text);
+  void setToneComboBack(const QColor& color);
+  bool committingTone_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/combobox.h"
 
+#include <QFocusEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -32,6 +33,25 @@ void ComboBox::AddItem(const QString& text) {
   const QSignalBlocker block(this);
   addItem(text);
   if (currentIndex() != before) setCurrentIndex(before);
+}
+
+namespace {
+
+// The focus moves to a drop-down list or another window and comes back: no change of control.
+bool staysWithControl(const QFocusEvent* event) {
+  return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (!staysWithControl(event)) emit GotFocus();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (!staysWithControl(event)) emit LostFocus();
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 // A drop-down list as the windows use it: Click() runs whenever the selection is set, by code
 // or by the user, and also when the user picks the entry that is already selected. A list
-// that is cleared has no selection, and adding items never selects one.
+// that is cleared has no selection, and adding items never selects one. GotFocus and LostFocus
+// follow the keyboard focus as the user moves it between the program's controls; opening the
+// drop-down list or switching to another window moves nothing.
 #include "platform/controls.h"
 
 #include <QComboBox>
@@ -24,6 +26,12 @@ class ComboBox : public QComboBox, public ListControl {
 
  signals:
   void Click();
+  void GotFocus();
+  void LostFocus();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool justChanged_ = false;

@@ -9,9 +9,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -29,10 +32,18 @@ class FlexDelegate : public QStyledItemDelegate {
  public:
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
+    // The editor opens only when BeforeEdit lets it; the list it offers may be set there.
+    if (!grid_->beforeEdit(index.row() + 1, index.column() + 1)) return nullptr;
     const QString list = grid_->ColComboList(index.column() + 1);
     if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
     auto* combo = new QComboBox(parent);
     combo->addItems(list.split(u'|'));
+    // a pick from the list ends the edit
+    auto* self = const_cast<FlexDelegate*>(this);
+    connect(combo, &QComboBox::activated, self, [self, combo] {
+      emit self->commitData(combo);
+      emit self->closeEditor(combo, QAbstractItemDelegate::SubmitModelCache);
+    });
     return combo;
   }
 
@@ -52,7 +63,7 @@ class FlexDelegate : public QStyledItemDelegate {
       text = line->text();
     else
       return;
-    grid_->finishEdit(index.row() + 1, index.column() + 1, text);
+    grid_->commitEdit(index.row() + 1, index.column() + 1, text);
   }
 
  private:
@@ -76,6 +87,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setCornerButtonEnabled(false);
   // The corner shows the heading of column 0.
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  connect(this, &QTableWidget::clicked, this, [this] { emit Click(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit AfterScroll(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit AfterScroll(); });
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -305,21 +319,121 @@ void FlexGrid::fitWidthToColumns() {
 }
 
 void FlexGrid::setEditable(bool editable) {
-  setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
-                           : QAbstractItemView::NoEditTriggers);
+  setEditing(editable ? Editing::KeysAndMouse : Editing::None);
 }
 
-void FlexGrid::finishEdit(int row, int col, const QString& text) {
+void FlexGrid::setEditing(Editing editing) {
+  editing_ = editing;
+  const EditTriggers keys = QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+  switch (editing) {
+    case Editing::None: setEditTriggers(QAbstractItemView::NoEditTriggers); break;
+    case Editing::Keys: setEditTriggers(keys); break;
+    case Editing::KeysAndMouse:
+      setEditTriggers(keys | QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+      break;
+  }
+}
+
+void FlexGrid::EditCell() {
+  const QModelIndex index = currentIndex();
+  if (index.isValid()) edit(index);
+}
+
+bool FlexGrid::beforeEdit(int row, int col) {
+  bool cancel = false;
+  emit BeforeEdit(row, col, cancel);
+  // a handler that leaves the grid without editing refuses the edit too
+  return !cancel && editing_ != Editing::None;
+}
+
+void FlexGrid::commitEdit(int row, int col, const QString& text) {
   const QString list = ColComboList(col);
   comboIndex_ = list.isEmpty() ? -1 : static_cast<int>(list.split(u'|').indexOf(text));
   setTextMatrix(row, col, text);
+  committedRow_ = row;
+  committedCol_ = col;
+}
+
+void FlexGrid::finishEdit(int row, int col, const QString& text) {
+  commitEdit(row, col, text);
+  committedRow_ = committedCol_ = 0;
   emit AfterEdit(row, col);
 }
 
-void FlexGrid::userEdit(int row, int col, const QString& text) {
-  checkCell(row, col);
+void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const int row = std::exchange(committedRow_, 0);
+  const int col = std::exchange(committedCol_, 0);
+  if (row == 0) {
+    QTableWidget::closeEditor(editor, hint);
+    return;
+  }
+  // AfterEdit runs once the editor is gone, so that the handler may move the current cell;
+  // a Tab then goes on from where the handler left it.
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableWidget::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+  emit AfterEdit(row, col);
+  if (next || previous) {
+    const QModelIndex index = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (index.isValid()) {
+      setCurrentIndex(index);
+      edit(index);
+    }
+  }
+}
+
+bool FlexGrid::userEdit(int row, int col, const QString& text) {
+  select(row, col);
+  if (!beforeEdit(row, col)) return false;
   finishEdit(row, col, text);
+  return true;
+}
+
+void FlexGrid::trackMouse(const QPoint& pos) {
+  const int r = rowAt(pos.y()), c = columnAt(pos.x());
+  mouseRow_ = r < 0 ? -1 : r + 1;
+  mouseCol_ = c < 0 ? -1 : c + 1;
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  trackMouse(event->position().toPoint());
+  QTableWidget::mousePressEvent(event);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  trackMouse(event->position().toPoint());
+  QTableWidget::mouseReleaseEvent(event);
+}
+
+QRect FlexGrid::CellRect() const { return visualRect(currentIndex()); }
+
+QRect FlexGrid::CellRect(int row, int col) const {
+  checkCell(row, col);
+  return visualRect(model()->index(row - 1, col - 1));
+}
+
+void FlexGrid::setRangeBackColor(int row1, int col1, int row2, int col2, const QColor& color) {
+  checkCell(row1, col1);
+  checkCell(row2, col2);
+  for (int r = qMin(row1, row2); r <= qMax(row1, row2); ++r)
+    for (int c = qMin(col1, col2); c <= qMax(col1, col2); ++c) {
+      if (r == 0 && c == 0) continue;
+      if (color.isValid()) {
+        cell(r, c)->setBackground(color);
+        continue;
+      }
+      // only cells that carry a colour of their own need it taken away
+      QTableWidgetItem* it = (r == 0 || c == 0) ? headerItem(r, c) : item(r - 1, c - 1);
+      if (it && it->background().style() != Qt::NoBrush) it->setBackground(QBrush());
+    }
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const {
+  checkCell(row, col);
+  const QTableWidgetItem* it =
+      (row == 0 || col == 0) ? headerItem(row, col) : item(row - 1, col - 1);
+  const QBrush brush = it ? it->background() : QBrush();
+  return brush.style() == Qt::NoBrush ? BackColor() : brush.color();
 }
 
 }  // namespace platform

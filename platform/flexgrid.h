@@ -1,8 +1,9 @@
 #pragma once
 // The program's grid window control: a table with a fixed heading row 0 (the horizontal
 // header) and a fixed column 0 (the vertical header, which stays in place while the cells
-// scroll), cells addressed as the user sees them. Cell edits by the user end in AfterEdit;
-// texts set by code never raise it.
+// scroll), cells addressed as the user sees them. An edit of a cell starts only after
+// BeforeEdit has let it (the handler may refuse it, or leave the grid with no editing at all),
+// and ends in AfterEdit once the cell's editor has closed; texts set by code raise neither.
 #include "platform/grid.h"
 
 #include <QHash>
@@ -13,6 +14,10 @@ namespace platform {
 class FlexGrid : public QTableWidget, public Grid {
   Q_OBJECT
  public:
+  // How the user may start editing a cell: not at all, by typing (or F2), or by typing and
+  // by clicking the current cell or double-clicking a cell.
+  enum class Editing { None, Keys, KeysAndMouse };
+
   explicit FlexGrid(QWidget* parent = nullptr);
 
   int Rows() const override { return rowCount() + 1; }
@@ -45,25 +50,53 @@ class FlexGrid : public QTableWidget, public Grid {
 
   // Makes the grid exactly as wide as its columns, the fixed column and the scroll bar.
   void fitWidthToColumns();
-  // Whether the user may edit the data cells.
+  // Whether the user may edit the data cells (by keys and mouse, or not at all).
   void setEditable(bool editable);
+  void setEditing(Editing editing);
+  Editing editing() const { return editing_; }
+  // Starts editing the current cell, as the user's start would (BeforeEdit first).
+  void EditCell();
+  bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+  // The cell under the mouse at its last press or release (-1 outside the data cells).
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+  // Where the current cell lies in the viewport (the parent of controls floating over cells).
+  QRect CellRect() const;
+  QRect CellRect(int row, int col) const;
+  // Back colour of a rectangle of cells, fixed cells included; an invalid colour gives the
+  // cells the grid's own back colour again.
+  void setRangeBackColor(int row1, int col1, int row2, int col2, const QColor& color);
+  QColor CellBackColor(int row, int col) const;
   // The text a cell shows (after its column's display format).
   QString displayText(int row, int col) const;
   // After an edit from a column's drop-down list, the position of the chosen entry (-1 when
   // the text is not in the list).
   int ComboIndex() const { return comboIndex_; }
-  // Does what a user's edit does: puts the text into the cell and raises AfterEdit.
-  void userEdit(int row, int col, const QString& text);
+  // Does what a user's edit does: makes the cell the current one and raises BeforeEdit; when
+  // the edit is let, puts the text into the cell and raises AfterEdit. Returns whether it was.
+  bool userEdit(int row, int col, const QString& text);
 
   // Used by the cell editor.
   QString formatted(int col, const QString& text) const;
-  void finishEdit(int row, int col, const QString& text);
+  // BeforeEdit for a cell whose editor is about to open; whether the edit may go on.
+  bool beforeEdit(int row, int col);
+  // The editor's text goes into the cell; AfterEdit follows when the editor has closed.
+  void commitEdit(int row, int col, const QString& text);
 
  signals:
+  // Raised before the user edits the current cell (row, col); set cancel to refuse the edit.
+  void BeforeEdit(int row, int col, bool& cancel);
   void AfterEdit(int row, int col);
+  // A click on a data cell (see MouseRow and MouseCol).
+  void Click();
+  // The cells scrolled.
+  void AfterScroll();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   struct Column {
@@ -80,7 +113,16 @@ class FlexGrid : public QTableWidget, public Grid {
 
   QHash<int, Column> columns_;
   QString cornerText_;
+  void finishEdit(int row, int col, const QString& text);
+  void trackMouse(const QPoint& pos);
+
   int comboIndex_ = -1;
+  Editing editing_ = Editing::None;
+  int mouseRow_ = -1;
+  int mouseCol_ = -1;
+  // The cell whose editor has given its text and is closing: AfterEdit follows the close.
+  int committedRow_ = 0;
+  int committedCol_ = 0;
   int headingTwips_ = 0;
   QHash<int, int> rowTwips_;
 };

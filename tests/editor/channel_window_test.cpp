@@ -8,37 +8,6 @@
 
 namespace {
 
-// A few channels of a radio that was read.
-void sampleChannels() {
-  putBcd(0xE708, 40000000);
-  putBcd(0xE70C, 52000000);
-  const struct { std::int32_t rx, tx; int rxTone, txTone; std::uint8_t b12, b13, b14, b15; const char* name; } channels[] = {
-      {40012500, 40012500, 885, 885, 0x00, 0x00, 0x00, 0x00, "OFFICE"},
-      {43502500, 44002500, 0x2813, 0xA813, 0x35, 0x47, 0x81, 0x43, "RPT 1"},
-      {46256250, -1, 0xFFFF, 0xFFFF, 0x92, 0xC2, 0x5F, 0x9F, "SITE_"},
-      {51999750, 51999750, 2541, 0xFFFF, 0x06, 0x0F, 0x1F, 0x1F, ""},
-  };
-  int n = 1;
-  for (const auto& c : channels) {
-    const int a = chRecordAddress(n);
-    putBcd(a, c.rx);
-    if (c.tx > 0) putBcd(a + 4, c.tx);
-    putWord(a + 8, c.rxTone);
-    putWord(a + 10, c.txTone);
-    gbytIicDat[a + 12] = c.b12;
-    gbytIicDat[a + 13] = c.b13;
-    gbytIicDat[a + 14] = c.b14;
-    gbytIicDat[a + 15] = c.b15;
-    const QString name = QString::fromLatin1(c.name);
-    for (int i = 0; i < name.size() && i < 5; ++i) {
-      const QChar ch = name[i];
-      gbytIicDat[chNameAddress(n) + i] = static_cast<std::uint8_t>(
-          ch.isDigit() ? ch.unicode() - u'0' : ch.isLetter() ? 10 + ch.unicode() - u'A' : ch == u' ' ? 36 : 44);
-    }
-    n += 3;
-  }
-}
-
 TEST_F(ChannelWindowTest, StartUpChoosesBand400To520AndShowsTheImage) {
   gbytIicDat[chRecordAddress(1) + 3] = 0x45;
   frmChMem& w = startUp();

@@ -2,6 +2,8 @@
 // The channel window as the start-up leaves it: shipped settings and template, UI texts and
 // character table of the language, the window loaded and set up.
 #include "charset/modGbkHanZi.h"
+#include "core/chdisplay.h"
+#include "core/chtable.h"
 #include "core/image.h"
 #include "core/program.h"
 #include "core/volume.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,6 +32,37 @@ inline void putWord(int address, int word) {
 
 inline std::vector<int> imageBytes(int address, int n) {
   return std::vector<int>(gbytIicDat.begin() + address, gbytIicDat.begin() + address + n);
+}
+
+// A few channels of a radio that was read.
+inline void sampleChannels() {
+  putBcd(0xE708, 40000000);
+  putBcd(0xE70C, 52000000);
+  const struct { std::int32_t rx, tx; int rxTone, txTone; std::uint8_t b12, b13, b14, b15; const char* name; } channels[] = {
+      {40012500, 40012500, 885, 885, 0x00, 0x00, 0x00, 0x00, "OFFICE"},
+      {43502500, 44002500, 0x2813, 0xA813, 0x35, 0x47, 0x81, 0x43, "RPT 1"},
+      {46256250, -1, 0xFFFF, 0xFFFF, 0x92, 0xC2, 0x5F, 0x9F, "SITE_"},
+      {51999750, 51999750, 2541, 0xFFFF, 0x06, 0x0F, 0x1F, 0x1F, ""},
+  };
+  int n = 1;
+  for (const auto& c : channels) {
+    const int a = chRecordAddress(n);
+    putBcd(a, c.rx);
+    if (c.tx > 0) putBcd(a + 4, c.tx);
+    putWord(a + 8, c.rxTone);
+    putWord(a + 10, c.txTone);
+    gbytIicDat[a + 12] = c.b12;
+    gbytIicDat[a + 13] = c.b13;
+    gbytIicDat[a + 14] = c.b14;
+    gbytIicDat[a + 15] = c.b15;
+    const QString name = QString::fromLatin1(c.name);
+    for (int i = 0; i < name.size() && i < 5; ++i) {
+      const QChar ch = name[i];
+      gbytIicDat[chNameAddress(n) + i] = static_cast<std::uint8_t>(
+          ch.isDigit() ? ch.unicode() - u'0' : ch.isLetter() ? 10 + ch.unicode() - u'A' : ch == u' ' ? 36 : 44);
+    }
+    n += 3;
+  }
 }
 
 class ChannelWindowTest : public ::testing::Test {
@@ -65,4 +99,25 @@ class ChannelWindowTest : public ::testing::Test {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
   }
+};
+
+// The channel window shown and active, with the sample channels decoded, for tests that use the
+// channel grid as a person does. Channel 7 (no TX) has the RX tone D023N.
+class ChannelGridTest : public ChannelWindowTest {
+ protected:
+  void SetUp() override {
+    ChannelWindowTest::SetUp();
+    frmChMem& window = startUp();
+    sampleChannels();
+    putWord(chRecordAddress(7) + 8, 0x2813);
+    modChMem::SoftDisplay();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    w = &window;
+  }
+  platform::FlexGrid& grid() { return *w->vsfgGridCh; }
+  static std::vector<int> record(int channel) { return imageBytes(chRecordAddress(channel), 16); }
+  static std::vector<int> nameSlot(int channel) { return imageBytes(chNameAddress(channel), 8); }
+  frmChMem* w = nullptr;
 };

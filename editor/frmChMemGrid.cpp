@@ -1,0 +1,403 @@
+// Editing the channel grid: which cells the user may edit and how editing starts, typed
+// frequencies (raster, limits, bands), new channels and their defaults, clearing a channel
+// or its TX, option and name cells, the row highlight, and the tone combo that floats over
+// the two tone columns. Every edit goes into the channel table and the image at once.
+#include "core/bands.h"
+#include "core/chdisplay.h"
+#include "core/chlayout.h"
+#include "core/chtable.h"
+#include "core/image.h"
+#include "core/modGridFlash.h"
+#include "core/modShowErr.h"
+#include "core/textfields.h"
+#include "core/tones.h"
+#include "editor/frmChMem.h"
+#include "platform/decimal.h"
+#include "platform/errortrap.h"
+#include "shell/shellvalues.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+std::int16_t gintCtdcsEditRow = 0;
+std::int16_t gintCtdcsEditCol = 0;
+
+namespace {
+
+using Editing = platform::FlexGrid::Editing;
+
+QString loc(const char* procedure) { return QStringLiteral("frmChMem->") + QLatin1String(procedure); }
+
+const QColor kRowHighlight(109, 213, 251);
+const QColor kSelection(255, 0, 255);
+
+constexpr int kRxColumn = 1;
+constexpr int kTxColumn = 2;
+constexpr int kRxToneColumn = 3;
+constexpr int kTxToneColumn = 4;
+constexpr std::int32_t kLowestChannel = 10'000'000;   // 100 MHz
+constexpr std::int32_t kHighestChannel = 99'900'000;  // 999 MHz
+constexpr std::int32_t kTooLargeUnits = 1200;         // what a number too large is taken as
+
+auto& tableRow(int row) { return glngChTbl.at(static_cast<std::size_t>(row)); }
+auto& tones(int row) { return gstrChCtdcs.at(static_cast<std::size_t>(row)); }
+
+// A text that reads as a number, whatever its size: sign, digits and one point, blanks around.
+bool isNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)\s*$)"));
+  return number.match(text).hasMatch();
+}
+
+// The columns whose list entry is a keyword, not a drop-down list.
+bool isKeyword(const QString& item) {
+  for (const char* k : {"RxFre", "TxFre", "OFFSET", "CHNAME", "CtcssDcsDec", "CtcssDcsEnc"})
+    if (item == QLatin1String(k)) return true;
+  return false;
+}
+
+// How a click and a BeforeEdit let the user edit a cell of column c.
+Editing editingOnClick(int c) {
+  if (c == kRxColumn || c == kTxColumn || c == kChNameColumn) return Editing::KeysAndMouse;
+  if (c == kRxToneColumn || c == kTxToneColumn) return Editing::None;
+  return Editing::Keys;
+}
+
+Editing editingBeforeEdit(int c) {
+  if (c == kRxColumn || c == kTxColumn) return Editing::KeysAndMouse;
+  if (c == kRxToneColumn || c == kTxToneColumn) return Editing::None;
+  return Editing::Keys;
+}
+
+// A frequency brought into the bands: below band 0 to its lowest channel, above it up to its
+// edge to its highest channel, between the bands to band 1's lowest, at or above band 1's
+// edge to its highest.
+std::int32_t intoBands(std::int32_t f) {
+  if ((f >= glngFreMin0 && f <= glngFreMax0) || (f >= glngFreMin1 && f <= glngFreMax1)) return f;
+  if (f <= glngBandHigh0) {
+    if (f >= glngFreMax0) return glngFreMax0;
+    if (f < glngBandLow0) return glngFreMin0;
+    return f;
+  }
+  if (f >= glngBandHigh1) return glngFreMax1;
+  if (f < glngBandLow1) return glngFreMin1;
+  return f;
+}
+
+bool octal(QChar c) { return c >= u'0' && c <= u'7'; }
+
+// A typed tone in one of its accepted forms: "88.5" (60.0 .. 265.0 Hz), "D023N" or "D023I";
+// none when the text fits no form. A number too large to count in tenths fails.
+std::optional<QString> acceptedTone(const QString& s) {
+  const auto p = [&s](int i) { return i < s.size() ? s[i] : QChar(); };
+  if (isNumber(s)) {
+    const auto tenths = platform::decimal::parseScaled(s, 1);
+    if (!tenths || *tenths < INT32_MIN || *tenths > INT32_MAX)
+      throw platform::RuntimeError(QStringLiteral("tone out of range: ") + s);
+    const std::int64_t n = *tenths;
+    if (n >= 600 && n <= 2650) return QString::number(n / 10) + u'.' + QString::number(n % 10);
+    if (octal(p(0)) && octal(p(1)) && octal(p(2)))
+      return QStringLiteral("D") + p(0) + p(1) + p(2) + u'N';
+    return std::nullopt;
+  }
+  const int first = p(0) == u'D' ? 1 : 0;
+  const QChar d0 = p(first), d1 = p(first + 1), d2 = p(first + 2), kind = p(first + 3);
+  if (!octal(d0) || !octal(d1) || !octal(d2)) return std::nullopt;
+  QChar suffix = u'N';
+  if (kind == u'I' || kind == u'i') suffix = u'I';
+  return QStringLiteral("D") + d0 + d1 + d2 + suffix;
+}
+
+void flashGridChanged(int first, int count) {
+  modGridFlash::IicDatToFlashGrid(kChRecordBase, kChNameBase + kChNameSlot * kChannelCount - 1);
+  modGridFlash::IicDatToFlashGrid(first, first + count - 1);
+}
+
+}  // namespace
+
+void frmChMem::vsfgGridCh_BeforeEdit(int, int, bool& cancel) {
+  cboGridChCtdcs->hide();
+  modShowErr::Trap(loc("vsfgGridCh_BeforeEdit:"), [&] {
+    platform::FlexGrid& grid = *vsfgGridCh;
+    const int r = grid.Row(), c = grid.Col();
+    // A locked page keeps the grid as the table holds it.
+    if (channelLocked()) {
+      cancel = true;
+      return;
+    }
+    if (r <= 0 || c <= 0) return;
+    grid.setEditing(editingBeforeEdit(c));
+    const auto& row = tableRow(r);
+    if (row[kRxColumn] == -1) {
+      // an empty row takes only a receive frequency
+      if (c != kRxColumn) cancel = true;
+      return;
+    }
+    if (c == kTxToneColumn && row[kTxColumn] == -1) {
+      cancel = true;
+      return;
+    }
+    const QString& item = gstrChColItem.at(static_cast<std::size_t>(c))[0];
+    if (!isKeyword(item)) grid.setColComboList(c, item);
+  });
+}
+
+void frmChMem::vsfgGridCh_AfterEdit(int r, int c) {
+  if (channelLocked()) return;
+  modShowErr::Trap(loc("vsfgGridCh_AfterEdit"), [&] {
+    platform::FlexGrid& grid = *vsfgGridCh;
+    auto& row = tableRow(r);
+    row[0] = 1;
+    if (c == kRxColumn || c == kTxColumn) {
+      frequencyEntry(r, c);
+    } else if (c == kChNameColumn) {
+      // the name goes into its own slot; nothing else of the table changed
+      ChNameEdit(r);
+      flashGridChanged(chNameAddress(r), kChNameSlot);
+      return;
+    } else {
+      const int chosen = grid.ComboIndex();
+      auto& value = row.at(static_cast<std::size_t>(c));
+      if (chosen < 0) {
+        // nothing was chosen from the list: the option keeps its value
+        grid.setTextMatrix(r, c, gstrChColItem.at(static_cast<std::size_t>(c)).at(static_cast<std::size_t>(value + 3)));
+        return;
+      }
+      value = chosen;
+    }
+    modChMem::ChInfoToIicDat();
+    flashGridChanged(chRecordAddress(r), kChRecordSize);
+  });
+}
+
+void frmChMem::frequencyEntry(int r, int c) {
+  platform::FlexGrid& grid = *vsfgGridCh;
+  const QString typed = grid.TextMatrix(r, c);
+  if (!isNumber(typed)) {
+    clearFrequency(r, c);
+    return;
+  }
+  // MHz to 10 Hz units; a number beyond the 32-bit count is taken as 1200 units
+  const auto units = platform::decimal::parseScaled(typed, 5);
+  const std::int32_t v = units && *units >= INT32_MIN && *units <= INT32_MAX
+                             ? static_cast<std::int32_t>(*units)
+                             : kTooLargeUnits;
+  std::int32_t f = modChMem::ModifyTxRxFre(QString::number(v));
+  f = intoBands(std::clamp(f, kLowestChannel, kHighestChannel));
+  auto& row = tableRow(r);
+  const bool hadTx = row[kTxColumn] != -1;
+  row[static_cast<std::size_t>(c)] = f;
+  grid.setTextMatrix(r, c, modChMem::FreText(f));
+  const QColor color = modChMem::FreColor(f, grid);
+  grid.setRangeForeColor(r, c, r, c, color);
+
+  auto& tone = tones(r);
+  if (c == kRxColumn) {
+    if (grid.TextMatrix(r, kRxToneColumn).isEmpty()) {
+      // a new channel: no tones, TX on RX, the layout's option defaults, a name of its own
+      grid.setTextMatrix(r, kRxToneColumn, gstrCtdcsNone);
+      tone[0] = grid.TextMatrix(r, kRxToneColumn);
+      if (grid.TextMatrix(r, kTxColumn).isEmpty()) {
+        grid.setTextMatrix(r, kTxColumn, grid.TextMatrix(r, kRxColumn));
+        grid.setRangeForeColor(r, kTxColumn, r, kTxColumn, color);
+        grid.setTextMatrix(r, kTxToneColumn, grid.TextMatrix(r, kRxToneColumn));
+        tone[1] = grid.TextMatrix(r, kTxToneColumn);
+        row[kTxColumn] = row[kRxColumn];
+      }
+      for (int k = 5; k <= gintChColCnt; ++k) {
+        if (k == kChNameColumn) continue;
+        auto& value = row.at(static_cast<std::size_t>(k));
+        value = modChMem::ChColDefault(k);
+        grid.setTextMatrix(r, k, gstrChColItem.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(value + 3)));
+      }
+      if (kChNameColumn <= gintChColCnt && grid.TextMatrix(r, kChNameColumn).isEmpty()) {
+        grid.setTextMatrix(r, kChNameColumn, QStringLiteral("CH") + platform::decimal::formatScaled(r, 0, 3));
+        ChNameEdit(r);
+      }
+    }
+    grid.select(r, kTxColumn);
+  } else {
+    // A channel that had no TX takes the RX tone for it (a decoded channel without TX keeps
+    // the tone text its record holds, so its missing TX counts as well).
+    if (tone[1].isEmpty() || !hadTx)
+      grid.setTextMatrix(r, kTxToneColumn, grid.TextMatrix(r, kRxToneColumn));
+    tone[1] = grid.TextMatrix(r, kTxToneColumn);
+    grid.select(r, kRxToneColumn);
+  }
+}
+
+void frmChMem::emptyCell(int row, int col) {
+  platform::FlexGrid& grid = *vsfgGridCh;
+  grid.setTextMatrix(row, col, QString());
+  grid.setRangeForeColor(row, col, row, col, modChMem::CellColor(gstrDefColor, grid));
+}
+
+void frmChMem::clearFrequency(int r, int c) {
+  platform::FlexGrid& grid = *vsfgGridCh;
+  auto& row = tableRow(r);
+  if (c == kRxColumn) {
+    // the channel goes; its name codes stay until a new channel on the row names itself
+    for (int k = 1; k <= gintChColCnt; ++k) {
+      row.at(static_cast<std::size_t>(k)) = -1;
+      emptyCell(r, k);
+    }
+    tones(r)[0].clear();
+    tones(r)[1].clear();
+    grid.select(r, kRxColumn);
+    return;
+  }
+  row[kTxColumn] = -1;
+  emptyCell(r, kTxColumn);
+  emptyCell(r, kTxToneColumn);
+  tones(r)[1].clear();
+  grid.select(r, kTxToneColumn);
+}
+
+void frmChMem::ChNameEdit(int channel) {
+  modShowErr::Trap(loc("ChNameEdit"), [this, channel] {
+    const QString name = vsfgGridCh->TextMatrix(channel, kChNameColumn).toUpper();
+    modChMem::ChNameCharSol(name, 5);
+    auto& codes = gbytChName.at(static_cast<std::size_t>(channel));
+    for (int i = 0; i < 5; ++i) {
+      const auto code = static_cast<std::uint8_t>(gintChNameCode[static_cast<std::size_t>(i)]);
+      gbytIicDat.at(static_cast<std::size_t>(chNameAddress(channel) + i)) = code;
+      codes[static_cast<std::size_t>(i)] = code;
+    }
+    modChMem::ChNameCharShow(channel);
+  });
+}
+
+void frmChMem::vsfgGridCh_Click() {
+  modShowErr::Trap(loc("vsfgGridCh_Click:"), [this] {
+    platform::FlexGrid& grid = *vsfgGridCh;
+    const int r = grid.MouseRow(), c = grid.MouseCol();
+    const int lastCol = grid.Cols() - 1;
+    grid.setRangeBackColor(1, 0, gintChCnt, lastCol, QColor());
+    setToneComboBack(Qt::black);
+    grid.setBackColorSel(kSelection);
+    if (channelLocked() || r <= 0 || c <= 0) {
+      gintCtdcsEditRow = 0;
+      gintCtdcsEditCol = 0;
+      return;
+    }
+    if (gintCtdcsEditCol == kRxToneColumn || gintCtdcsEditCol == kTxToneColumn) {
+      cboGridChCtdcs_LostFocus();
+      grid.select(r, c);
+    }
+    gintCtdcsEditRow = 0;
+    gintCtdcsEditCol = 0;
+    grid.setRangeBackColor(r, 0, r, lastCol, kRowHighlight);
+    setToneComboBack(kRowHighlight);
+    grid.setBackColorSel(kSelection);
+    grid.setEditing(editingOnClick(c));
+    cboGridChCtdcs->hide();
+
+    const auto& row = tableRow(r);
+    if (row[kRxColumn] == -1) {
+      // an empty row starts with its receive frequency, wherever it was clicked
+      grid.select(r, kRxColumn);
+      grid.EditCell();
+    } else if (c == kRxToneColumn) {
+      grid.select(r, c);
+      showToneCombo(r, c, tones(r)[0]);
+    } else if (c == kTxToneColumn && row[kTxColumn] == -1) {
+      grid.select(r, kTxColumn);
+    } else if (c == kTxToneColumn) {
+      grid.select(r, c);
+      showToneCombo(r, c, tones(r)[1]);
+    } else {
+      grid.select(r, c);
+      grid.EditCell();
+    }
+  });
+}
+
+void frmChMem::vsfgGridCh_AfterScroll() {
+  // The entry stays pending: the next click or a main-window command commits it.
+  cboGridChCtdcs->hide();
+}
+
+void frmChMem::showToneCombo(int row, int col, const QString& text) {
+  const QRect cell = vsfgGridCh->CellRect(row, col);
+  cboGridChCtdcs->setGeometry(cell.left(), cell.top(), cell.width(),
+                              std::max(cell.height(), cboGridChCtdcs->sizeHint().height()));
+  setToneText(text);
+  cboGridChCtdcs->show();
+  cboGridChCtdcs->raise();
+  gintCtdcsEditRow = static_cast<std::int16_t>(row);
+  gintCtdcsEditCol = static_cast<std::int16_t>(col);
+}
+
+void frmChMem::setToneText(const QString& text) {
+  // the list stands on the tone when it is one of its entries
+  cboGridChCtdcs->setCurrentIndex(cboGridChCtdcs->findText(text));
+  cboGridChCtdcs->setEditText(text);
+}
+
+void frmChMem::setToneComboBack(const QColor& color) {
+  QPalette pal = cboGridChCtdcs->palette();
+  pal.setColor(QPalette::Base, color);
+  pal.setColor(QPalette::Button, color);
+  cboGridChCtdcs->setPalette(pal);
+}
+
+void frmChMem::cboGridChCtdcs_GotFocus() {
+  modShowErr::Trap(loc("cboGridChCtdcs_GotFocus"), [this] {
+    platform::FlexGrid& grid = *vsfgGridCh;
+    const int r = grid.Row(), c = grid.Col();
+    if (c == kRxToneColumn) setToneText(tones(r)[0]);
+    if (c == kTxToneColumn) setToneText(tones(r)[1]);
+    const int lastCol = grid.Cols() - 1;
+    grid.setRangeBackColor(1, 1, gintChCnt, lastCol, QColor());
+    setToneComboBack(Qt::black);
+    grid.setBackColorSel(kSelection);
+    if (r <= 0) return;
+    grid.setRangeBackColor(r, 1, r, lastCol, kRowHighlight);
+    setToneComboBack(kRowHighlight);
+    grid.setBackColorSel(kSelection);
+  });
+}
+
+void frmChMem::cboGridChCtdcs_LostFocus() {
+  if (gintCtdcsEditCol != kRxToneColumn && gintCtdcsEditCol != kTxToneColumn) return;
+  // hiding the combo moves the focus away from it: that is no second entry
+  if (committingTone_) return;
+  committingTone_ = true;
+  modShowErr::Trap(loc("cboGridChCtdcs_LostFocus"), [this] {
+    platform::FlexGrid& grid = *vsfgGridCh;
+    const int row = gintCtdcsEditRow, col = gintCtdcsEditCol;
+    auto& tone = tones(row);
+    const std::optional<QString> accepted = acceptedTone(cboGridChCtdcs->currentText());
+    const QString rxBefore = tone[0];
+    if (accepted) cboGridChCtdcs->setEditText(*accepted);
+    tone[static_cast<std::size_t>(col - kRxToneColumn)] = accepted.value_or(gstrCtdcsNone);
+    grid.setTextMatrix(row, col, tone[static_cast<std::size_t>(col - kRxToneColumn)]);
+    // A new RX tone is taken for TX too; an RX tone left as it was leaves a TX tone of its own.
+    if (col == kRxToneColumn && tone[0] != rxBefore) {
+      tone[1] = tone[0];
+      grid.setTextMatrix(row, kTxToneColumn, grid.TextMatrix(row, kRxToneColumn));
+    }
+    if (grid.TextMatrix(row, kRxColumn).isEmpty()) {
+      auto& table = tableRow(row);
+      for (int k = 1; k <= gintChColCnt; ++k) {
+        table.at(static_cast<std::size_t>(k)) = -1;
+        emptyCell(row, k);
+      }
+      tone[0].clear();
+      tone[1].clear();
+      grid.select(row, gintChColCnt);
+    } else if (grid.TextMatrix(row, kTxColumn).isEmpty()) {
+      tableRow(row)[kTxColumn] = -1;
+      emptyCell(row, kTxColumn);
+      emptyCell(row, kTxToneColumn);
+      tone[1].clear();
+      grid.select(row, kTxToneColumn);
+    }
+    cboGridChCtdcs->hide();
+    modChMem::ChInfoToIicDat();
+    flashGridChanged(chRecordAddress(row), kChRecordSize);
+  });
+  committingTone_ = false;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The channel grid used the way a person uses it: clicks on cells, typing into the cell editor
+// the click opens, picks from a cell's drop-down list, and typing into the tone combo that a
+// click on a tone cell shows. The window must be shown and active (the keyboard focus moves).
+#include "editor/frmChMem.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+inline void settle() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed editors
+}
+
+// Brings the cell into view and clicks it.
+inline void clickCell(platform::FlexGrid& grid, int row, int col) {
+  grid.scrollTo(grid.model()->index(row - 1, col - 1));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(row, col).center());
+  settle();
+}
+
+// The editor of the grid's cell being edited, when one is open.
+template <typename Editor>
+Editor* openCellEditor(platform::FlexGrid& grid) {
+  auto* editor = qobject_cast<Editor*>(QApplication::focusWidget());
+  if (!editor || !grid.isEditing()) return nullptr;
+  // the tone combo's own line edit is no cell editor
+  for (QWidget* w = editor; w; w = w->parentWidget())
+    if (w == frmChMem::get().cboGridChCtdcs) return nullptr;
+  return editor;
+}
+
+// Clicks the cell and types text into the editor the click opened, then presses Enter.
+inline void typeIntoGrid(platform::FlexGrid& grid, int row, int col, const QString& text) {
+  clickCell(grid, row, col);
+  QLineEdit* editor = openCellEditor<QLineEdit>(grid);
+  ASSERT_NE(editor, nullptr) << "no editor opened at " << row << ", " << col;
+  editor->selectAll();
+  if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  settle();
+}
+
+// Clicks the cell, opens the drop-down list of the editor the click opened and takes entry.
+inline void pickInGrid(platform::FlexGrid& grid, int row, int col, const QString& entry) {
+  clickCell(grid, row, col);
+  auto* combo = openCellEditor<QComboBox>(grid);
+  ASSERT_NE(combo, nullptr) << "no list opened at " << row << ", " << col;
+  const int index = combo->findText(entry);
+  ASSERT_GE(index, 0) << entry.toStdString();
+  combo->showPopup();
+  settle();
+  // the entry under the mouse is the list's current one; Enter takes it
+  QAbstractItemView* list = combo->view();
+  list->setCurrentIndex(list->model()->index(index, combo->modelColumn()));
+  QTest::keyClick(list, Qt::Key_Return);
+  settle();
+}
+
+// Clicks a tone cell, clicks into the tone combo it shows and types text over the tone shown.
+// Nothing commits the tone yet.
+inline void typeTone(frmChMem& window, int row, int col, const QString& text) {
+  clickCell(*window.vsfgGridCh, row, col);
+  platform::ComboBox* combo = window.cboGridChCtdcs;
+  ASSERT_TRUE(combo->isVisible()) << "no tone combo at " << row << ", " << col;
+  QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, Qt::NoModifier, combo->lineEdit()->rect().center());
+  settle();
+  combo->lineEdit()->selectAll();
+  if (text.isEmpty()) QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+  QTest::keyClicks(combo->lineEdit(), text);
+  settle();
+}
+
+}  // namespace testing_support
