@@ -127,6 +127,7 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void clearFrequency(int row, int col);
   void emptyCell(int row, int col);
   void showToneCombo(int row, int col, const QString& text);
+  void hideToneCombo();
   void setToneText(const QString& text);
   void setToneComboBack(const QColor& color);
   bool committingTone_ = false;

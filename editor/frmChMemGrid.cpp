@@ -117,8 +117,14 @@ void flashGridChanged(int first, int count) {
 
 }  // namespace
 
-void frmChMem::vsfgGridCh_BeforeEdit(int, int, bool& cancel) {
+void frmChMem::hideToneCombo() {
+  // The keyboard goes back to the grid; a hidden combo keeps no focus to type into.
+  if (cboGridChCtdcs->hasFocus()) vsfgGridCh->setFocus(Qt::OtherFocusReason);
   cboGridChCtdcs->hide();
+}
+
+void frmChMem::vsfgGridCh_BeforeEdit(int, int, bool& cancel) {
+  hideToneCombo();
   modShowErr::Trap(loc("vsfgGridCh_BeforeEdit:"), [&] {
     platform::FlexGrid& grid = *vsfgGridCh;
     const int r = grid.Row(), c = grid.Col();
@@ -292,7 +298,7 @@ void frmChMem::vsfgGridCh_Click() {
     setToneComboBack(kRowHighlight);
     grid.setBackColorSel(kSelection);
     grid.setEditing(editingOnClick(c));
-    cboGridChCtdcs->hide();
+    hideToneCombo();
 
     const auto& row = tableRow(r);
     if (row[kRxColumn] == -1) {
@@ -316,7 +322,7 @@ void frmChMem::vsfgGridCh_Click() {
 
 void frmChMem::vsfgGridCh_AfterScroll() {
   // The entry stays pending: the next click or a main-window command commits it.
-  cboGridChCtdcs->hide();
+  hideToneCombo();
 }
 
 void frmChMem::showToneCombo(int row, int col, const QString& text) {
@@ -395,7 +401,7 @@ void frmChMem::cboGridChCtdcs_LostFocus() {
       tone[1].clear();
       grid.select(row, kTxToneColumn);
     }
-    cboGridChCtdcs->hide();
+    hideToneCombo();
     modChMem::ChInfoToIicDat();
     flashGridChanged(chRecordAddress(row), kChRecordSize);
   });

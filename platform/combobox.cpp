@@ -1,8 +1,11 @@
 #include "platform/combobox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <utility>
 
 namespace platform {
 
@@ -44,14 +47,27 @@ bool staysWithControl(const QFocusEvent* event) {
 
 }  // namespace
 
+bool ComboBox::ownsFocusWidget() const {
+  // the drop-down list is a window of its own whose parent is the combo
+  for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (w == this) return true;
+  return false;
+}
+
 void ComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  if (!staysWithControl(event)) emit GotFocus();
+  const bool back = std::exchange(inOwnList_, false);
+  if (!back && !staysWithControl(event)) emit GotFocus();
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (!staysWithControl(event)) emit LostFocus();
+  if (staysWithControl(event)) return;
+  if (ownsFocusWidget()) {
+    inOwnList_ = true;
+    return;
+  }
+  emit LostFocus();
 }
 
 }  // namespace platform

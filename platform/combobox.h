@@ -34,7 +34,9 @@ class ComboBox : public QComboBox, public ListControl {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  bool ownsFocusWidget() const;
   bool justChanged_ = false;
+  bool inOwnList_ = false;  // the focus went into the drop-down list
 };
 
 }  // namespace platform
