@@ -161,8 +161,8 @@ void mdifrmMain::buildMenus() {
 
   connect(mnuFileNew, &QAction::triggered, this, [this] { NewFile(); });
   connect(mnuFileOpen, &QAction::triggered, this, [this] { OpenFile(QString()); });
-  connect(mnuFileSave, &QAction::triggered, this, [this] { SaveFile(); });
-  connect(mnuFileSaveAs, &QAction::triggered, this, [this] { SaveAsFile(); });
+  connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+  connect(mnuFileSaveAs, &QAction::triggered, this, [this] { mnuFileSaveAs_Click(); });
   connect(mnuPrintFile, &QAction::triggered, this, [this] { mnuPrintFile_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { ExitSoft(true); });
   connect(mnuShowErr, &QAction::triggered, this, [this] { mnuShowErr_Click(); });
@@ -269,7 +269,7 @@ void mdifrmMain::tlbMdiFrmMain_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("FileOpen")) {
       OpenFile(QString());
     } else if (key == QLatin1String("FileSave")) {
-      SaveFile();
+      mnuFileSave_Click();
     } else if (key == QLatin1String("Write")) {
       mnuWriteFre_Click();
     } else if (key == QLatin1String("Read")) {

@@ -42,7 +42,10 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
   // ---- commands of the menus and the toolbar
   void tlbMdiFrmMain_ButtonClick(const QString& key);
   void mnuReadFre_Click();
+  // Write, Save and Save As first commit the tone being typed in the channel grid.
   void mnuWriteFre_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
   void mnuCommunicate_Click();
   void mnuAboutSoft_Click();
   void mnuPrintFile_Click();

@@ -81,6 +81,18 @@ bool mdifrmMain::OpenFile(const QString& strFilePath) {
   return read;
 }
 
+// The menu's Save and Save As and the toolbar's Save: the tone being typed in the channel grid
+// goes into the image first.
+void mdifrmMain::mnuFileSave_Click() {
+  frmChMem::get().cboGridChCtdcs_LostFocus();
+  SaveFile();
+}
+
+void mdifrmMain::mnuFileSaveAs_Click() {
+  frmChMem::get().cboGridChCtdcs_LostFocus();
+  SaveAsFile();
+}
+
 void mdifrmMain::SaveFile() {
   const bool trapped = !modShowErr::Trap(QStringLiteral("mdifrmMain->SaveFile"), [this] {
     activateWindow();

@@ -8,6 +8,7 @@
 #include "shell/modShellText.h"
 #include "shell/shellvalues.h"
 #include "start_fixture.h"
+#include "support/channel_grid_user.h"
 
 #include <QAbstractItemView>
 #include <QFile>
@@ -75,6 +76,44 @@ TEST_F(FileCommands, SaveWritesAFileThatOpensToTheSameImage) {
   EXPECT_EQ(gstrDatFile, saved);
   EXPECT_EQ(w.PanelText(3), "File Name:" + saved);
   EXPECT_EQ(frmChMem::get().vsfgGridCh->TextMatrix(1, 1), "446.00625");
+}
+
+TEST_F(FileCommands, SaveCommandsTakeTheToneBeingTyped) {
+  putChannelOne();
+  frmChMem& channels = frmChMem::get();
+  // the data file on disk, read back into the image
+  const auto savedTones = [](const QString& path) {
+    gbytIicDat.fill(0);
+    modAdjMode::ReadDatFile(path);
+    return bytesAt(0xC808, 4).toHex();
+  };
+
+  // File > Save As while D754I is still being typed as channel 1's RX tone
+  testing_support::typeTone(channels, 1, 3, "D754I");
+  ASSERT_NE(bytesAt(0xC808, 2).toHex(), "eca9");
+  const QString first = folder.path("Data/tone one.Kmr4");
+  answerFileDialog(first);
+  w.mnuFileSaveAs->trigger();
+  EXPECT_FALSE(channels.cboGridChCtdcs->isVisible());
+  EXPECT_EQ(savedTones(first), "eca9eca9");
+
+  // the toolbar's Save with a TX tone being typed
+  modChMem::SoftDisplay();
+  testing_support::typeTone(channels, 1, 4, "100");
+  const QString second = folder.path("Data/tone two.Kmr4");
+  answerMessageBox(QMessageBox::Yes);
+  answerFileDialog(second);
+  w.tlbButtons[5]->trigger();
+  EXPECT_EQ(savedTones(second), "eca9e803");
+
+  // File > Save
+  modChMem::SoftDisplay();
+  testing_support::typeTone(channels, 1, 3, "67");
+  const QString third = folder.path("Data/tone three.Kmr4");
+  answerMessageBox(QMessageBox::Yes);
+  answerFileDialog(third);
+  w.mnuFileSave->trigger();
+  EXPECT_EQ(savedTones(third), "9e029e02");
 }
 
 TEST_F(FileCommands, NewKeepsTheBandLimitsAndTheModelIndex) {
