@@ -329,7 +329,8 @@ void FlexGrid::setEditing(Editing editing) {
     case Editing::None: setEditTriggers(QAbstractItemView::NoEditTriggers); break;
     case Editing::Keys: setEditTriggers(keys); break;
     case Editing::KeysAndMouse:
-      setEditTriggers(keys | QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+      // a click on the current cell starts editing as well (see mouseReleaseEvent)
+      setEditTriggers(keys | QAbstractItemView::DoubleClicked);
       break;
   }
 }
@@ -397,12 +398,20 @@ void FlexGrid::trackMouse(const QPoint& pos) {
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
   trackMouse(event->position().toPoint());
+  const QModelIndex index = indexAt(event->position().toPoint());
+  pressedCurrent_ = index.isValid() && index == currentIndex() && state() != EditingState;
   QTableWidget::mousePressEvent(event);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
   trackMouse(event->position().toPoint());
-  QTableWidget::mouseReleaseEvent(event);
+  const bool onCurrent = std::exchange(pressedCurrent_, false) &&
+                         event->button() == Qt::LeftButton &&
+                         indexAt(event->position().toPoint()) == currentIndex();
+  QTableWidget::mouseReleaseEvent(event);  // Click
+  // A click on the cell that already was the current one starts editing it, unless the
+  // click's handler did something else with it.
+  if (onCurrent && editing_ == Editing::KeysAndMouse && state() != EditingState) EditCell();
 }
 
 QRect FlexGrid::CellRect() const { return visualRect(currentIndex()); }

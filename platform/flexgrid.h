@@ -120,6 +120,7 @@ class FlexGrid : public QTableWidget, public Grid {
   Editing editing_ = Editing::None;
   int mouseRow_ = -1;
   int mouseCol_ = -1;
+  bool pressedCurrent_ = false;
   // The cell whose editor has given its text and is closing: AfterEdit follows the close.
   int committedRow_ = 0;
   int committedCol_ = 0;

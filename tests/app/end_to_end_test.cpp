@@ -1,5 +1,6 @@
 // The whole program driven as a person would, headless: start with port 1 on the simulated
-// radio, read it from the menu, change a channel, write it back, and keep the data in a file.
+// radio, read it from the menu, change a channel in the grid, write it back, and keep the data
+// in a file.
 #include "core/chdisplay.h"
 #include "core/chtable.h"
 #include "core/image.h"
@@ -10,6 +11,7 @@
 #include "shell/shellvalues.h"
 #include "shell/start_fixture.h"
 #include "simulated_radio.h"
+#include "support/channel_grid_user.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -63,21 +65,24 @@ TEST_F(StartTest, ReadChangeWriteSaveNewOpen) {
   EXPECT_EQ(gridText(2, 1), "446.01875");
   EXPECT_EQ(gridText(2, 2), "446.01875");
 
-  // Channel 2 moves to 446.03125 MHz, as the channel grid's edit leaves it in the table
-  glngChTbl[2][1] = 44603125;
-  glngChTbl[2][2] = 44603125;
-  modChMem::RxFreShow(2);
-  modChMem::TxFreShow(2);
-  EXPECT_EQ(gridText(2, 1), "446.03125");
+  // Channel 2 moves to 446.0375 MHz, typed into its RX and TX cells; its RX tone D023N is
+  // still being typed when Write is chosen
+  frmChMem& channels = frmChMem::get();
+  testing_support::typeIntoGrid(*channels.vsfgGridCh, 2, 1, "446.0375");
+  testing_support::typeIntoGrid(*channels.vsfgGridCh, 2, 2, "446.0375");
+  testing_support::typeTone(channels, 2, 3, "D023N");
+  EXPECT_EQ(gridText(2, 1), "446.0375");
+  EXPECT_EQ(gridText(2, 3), "None");
 
   // Program > Write: the radio's memory holds the change
   status.clear();
   pressDialogButton();
   w.mnuWriteFre->trigger();
   EXPECT_TRUE(testing_support::waitUntil([&] { return !frmCommun::get().isVisible(); }, 5000));
-  EXPECT_EQ(radio.flash().mid(0xC810, 8).toHex(), "2531604425316044")
+  EXPECT_EQ(radio.flash().mid(0xC810, 12).toHex(), "503760445037604413281328")
       << status.join(" | ").toStdString();
   EXPECT_EQ(radio.flash().mid(0xC800, 8).toHex(), "2506604425066044");
+  EXPECT_EQ(gridText(2, 3), "D023N");
 
   // File > Save As, File > New, File > Open give the changed channel back
   const QString file = folder.path("Data/bench radio.Kmr4");
@@ -90,7 +95,9 @@ TEST_F(StartTest, ReadChangeWriteSaveNewOpen) {
   answerFileDialog(file);
   w.mnuFileOpen->trigger();
   EXPECT_EQ(gridText(1, 1), "446.00625");
-  EXPECT_EQ(gridText(2, 1), "446.03125");
+  EXPECT_EQ(gridText(2, 1), "446.0375");
+  EXPECT_EQ(gridText(2, 2), "446.0375");
+  EXPECT_EQ(gridText(2, 4), "D023N");
   EXPECT_EQ(gstrDatFile, file);
   testing_support::screenshot(w, "end_to_end");
 }

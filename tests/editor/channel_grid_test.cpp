@@ -69,6 +69,10 @@ TEST_F(ChannelGridTest, ANumberTypedIntoAnEmptyRowMakesANewChannelWithDefaults) 
   EXPECT_EQ(record(8), (std::vector<int>{0x50, 0x07, 0x60, 0x44, 0x50, 0x07, 0x60, 0x44, 0xFF, 0xFF,
                                          0xFF, 0xFF, 0x04, 0x10, 0x20, 0x20}));
   EXPECT_EQ(nameSlot(8), (std::vector<int>{12, 17, 0, 0, 8, 0x11, 0x11, 0x11}));
+  // a click on the cell the cursor waits on opens it for the TX frequency
+  typeIntoGrid(grid(), 8, 2, QStringLiteral("446.5"));
+  EXPECT_EQ(modChMem::BcdValue(chRecordAddress(8) + 4), 44650000);
+  EXPECT_EQ(grid().Col(), 3);
 }
 
 TEST_F(ChannelGridTest, ANewReceiveFrequencyChangesNothingElseOfTheChannel) {

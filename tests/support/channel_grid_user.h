@@ -18,8 +18,12 @@ inline void settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed editors
 }
 
-// Brings the cell into view and clicks it.
+// Brings the cell into view and clicks it (a click into a window makes it the active one).
 inline void clickCell(platform::FlexGrid& grid, int row, int col) {
+  if (!grid.window()->isActiveWindow()) {
+    grid.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+  }
   grid.scrollTo(grid.model()->index(row - 1, col - 1));
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(row, col).center());
   settle();
