@@ -80,40 +80,28 @@ TEST_F(FileCommands, SaveWritesAFileThatOpensToTheSameImage) {
 
 TEST_F(FileCommands, SaveCommandsTakeTheToneBeingTyped) {
   putChannelOne();
+  ASSERT_EQ(bytesAt(0xC808, 4).toHex(), "ffffffff");
   frmChMem& channels = frmChMem::get();
-  // the data file on disk, read back into the image
-  const auto savedTones = [](const QString& path) {
-    gbytIicDat.fill(0);
-    modAdjMode::ReadDatFile(path);
-    return bytesAt(0xC808, 4).toHex();
+  // Each command runs while a tone of channel 1 is still being typed; the file on disk holds
+  // the tone (an RX tone is taken for TX too).
+  const struct { QAction* command; bool asks; int col; const char* typed; const char* tones; } cases[] = {
+      {w.mnuFileSaveAs, false, 3, "D754I", "eca9eca9"},
+      {w.tlbButtons[5], true, 4, "100", "eca9e803"},  // the toolbar's Save
+      {w.mnuFileSave, true, 3, "67", "9e029e02"},
   };
-
-  // File > Save As while D754I is still being typed as channel 1's RX tone
-  testing_support::typeTone(channels, 1, 3, "D754I");
-  ASSERT_NE(bytesAt(0xC808, 2).toHex(), "eca9");
-  const QString first = folder.path("Data/tone one.Kmr4");
-  answerFileDialog(first);
-  w.mnuFileSaveAs->trigger();
-  EXPECT_FALSE(channels.cboGridChCtdcs->isVisible());
-  EXPECT_EQ(savedTones(first), "eca9eca9");
-
-  // the toolbar's Save with a TX tone being typed
-  modChMem::SoftDisplay();
-  testing_support::typeTone(channels, 1, 4, "100");
-  const QString second = folder.path("Data/tone two.Kmr4");
-  answerMessageBox(QMessageBox::Yes);
-  answerFileDialog(second);
-  w.tlbButtons[5]->trigger();
-  EXPECT_EQ(savedTones(second), "eca9e803");
-
-  // File > Save
-  modChMem::SoftDisplay();
-  testing_support::typeTone(channels, 1, 3, "67");
-  const QString third = folder.path("Data/tone three.Kmr4");
-  answerMessageBox(QMessageBox::Yes);
-  answerFileDialog(third);
-  w.mnuFileSave->trigger();
-  EXPECT_EQ(savedTones(third), "9e029e02");
+  int n = 0;
+  for (const auto& c : cases) {
+    testing_support::typeTone(channels, 1, c.col, c.typed);
+    const QString file = folder.path(QStringLiteral("Data/tone %1.Kmr4").arg(++n));
+    if (c.asks) answerMessageBox(QMessageBox::Yes);
+    answerFileDialog(file);
+    c.command->trigger();
+    EXPECT_FALSE(channels.cboGridChCtdcs->isVisible());
+    gbytIicDat.fill(0);
+    modAdjMode::ReadDatFile(file);
+    EXPECT_EQ(bytesAt(0xC808, 4).toHex(), c.tones) << c.typed;
+    modChMem::SoftDisplay();
+  }
 }
 
 TEST_F(FileCommands, NewKeepsTheBandLimitsAndTheModelIndex) {
