@@ -411,6 +411,12 @@ void frmChMem::txtFreBand_LostFocus(int index) {
 }
 
 void frmChMem::InitOpt() {
+  // The page now shows the image afresh (a radio read, Open, New, a band change): a tone still
+  // being entered belongs to the data shown before and would land in another channel's record
+  // at the next click, so it is dropped (before the combo hides: losing the focus commits).
+  gintCtdcsEditRow = 0;
+  gintCtdcsEditCol = 0;
+  hideToneCombo();
   gintOptLoading = -1;
   modShowErr::Trap(loc("InitOpt"), [this] {
     // DTMF strings of option boxes 4..7; the 10-byte fields show their own bytes only.

@@ -146,6 +146,18 @@ TEST_F(ChannelGridTest, CommittingWithNoEntryPendingChangesNothing) {
   EXPECT_EQ(gstrChCtdcs[1][0], QStringLiteral("D754N"));
 }
 
+TEST_F(ChannelGridTest, AToneLeftPendingIsDroppedWhenThePageShowsOtherData) {
+  typeTone(*w, 1, 3, QStringLiteral("D754N"));
+  // other data arrive (a file opened, a radio read): channel 1 now holds another tone
+  putWord(chRecordAddress(1) + 8, 0x0271);  // 62.5
+  modChMem::SoftDisplay();
+  EXPECT_FALSE(w->cboGridChCtdcs->isVisible());
+  clickCell(grid(), 4, 5);
+  w->cboGridChCtdcs_LostFocus();
+  EXPECT_EQ(gstrChCtdcs[1][0], QStringLiteral("62.5"));
+  EXPECT_EQ(toneBytes(1, 0), (std::vector<int>{0x71, 0x02}));
+}
+
 TEST_F(ChannelGridTest, LooksRightWithTheToneComboOpen) {
   clickCell(grid(), 4, 3);
   platform::ComboBox& combo = *w->cboGridChCtdcs;
