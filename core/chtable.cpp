@@ -77,6 +77,13 @@ void writeFrequency(int address, std::int32_t value) {
   for (int i = 0; i < 4; ++i) imageByte(address + 3 - i) = gbytFreBcd[static_cast<std::size_t>(i)];
 }
 
+// The tone word of a tone text, low byte first.
+void writeTone(int address, const QString& text) {
+  modChMem::QtDqtCharToIic(text);
+  imageByte(address) = gbytFreBcd[0];
+  imageByte(address + 1) = gbytFreBcd[1];
+}
+
 }  // namespace
 
 namespace modChMem {
@@ -250,19 +257,13 @@ void CiTxFreSol(int channel) {
 
 void CiCtdcsDecSol(int channel) {
   modShowErr::Trap(loc("CiCtdcsDecSol"), [&] {
-    QtDqtCharToIic(gstrChCtdcs.at(static_cast<std::size_t>(channel))[0]);
-    const int a = chRecordAddress(channel) + 8;
-    imageByte(a) = gbytFreBcd[0];
-    imageByte(a + 1) = gbytFreBcd[1];
+    writeTone(chRecordAddress(channel) + 8, gstrChCtdcs.at(static_cast<std::size_t>(channel))[0]);
   });
 }
 
 void CiCtdcsEncSol(int channel) {
   modShowErr::Trap(loc("CiCtdcsEncSol"), [&] {
-    QtDqtCharToIic(gstrChCtdcs.at(static_cast<std::size_t>(channel))[1]);
-    const int a = chRecordAddress(channel) + 10;
-    imageByte(a) = gbytFreBcd[0];
-    imageByte(a + 1) = gbytFreBcd[1];
+    writeTone(chRecordAddress(channel) + 10, gstrChCtdcs.at(static_cast<std::size_t>(channel))[1]);
   });
 }
 

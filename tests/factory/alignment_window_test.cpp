@@ -62,14 +62,6 @@ class AlignmentWindow : public ::testing::Test {
     frmMain::unload();
   }
 
-  QList<int> pagesOf(std::uint8_t command) const {
-    QList<int> pages;
-    for (const radio::Frame& f : radio.frames(command)) {
-      const auto b = static_cast<std::uint8_t>(f.bytes[6]);
-      pages << (command == protocol::kDataPageRead ? b / 4 : b);
-    }
-    return pages;
-  }
   static QList<int> tickedBoxes() {
     QList<int> pages;
     for (int p = 0; p < kPageCount; ++p)
@@ -84,7 +76,7 @@ TEST_F(AlignmentWindow, AFactoryReadTicksElevenPagesOnTheServiceWindow) {
   ASSERT_EQ(gintComErr, 0);
   const QList<int> pages{50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62};
   EXPECT_EQ(tickedBoxes(), pages);
-  EXPECT_EQ(pagesOf(protocol::kDataPageRead), pages);
+  EXPECT_EQ(radio.pages(protocol::kDataPageRead), pages);
   for (int p : pages) EXPECT_EQ(imagePage(p), radio.page(p)) << p;
   EXPECT_EQ(radio.controls().last().kind, radio::Control::Release);
   EXPECT_EQ(frmMain::get().lblComStatus->text(), QStringLiteral("Communication success"));
@@ -108,8 +100,8 @@ TEST_F(AlignmentWindow, TheWriteButtonSendsPageSixtyTwoTooAndNothingWhileATransf
   const QByteArray radio58 = radio.page(58);
   w.cmdWrite->click();
   ASSERT_EQ(gintComErr, 0);
-  EXPECT_EQ(pagesOf(protocol::kDataPageRead), QList{58});
-  EXPECT_EQ(pagesOf(protocol::kDataPageWrite), (QList{50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62}));
+  EXPECT_EQ(radio.pages(protocol::kDataPageRead), QList{58});
+  EXPECT_EQ(radio.pages(protocol::kDataPageWrite), (QList{50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62}));
   EXPECT_EQ(radio.page(62), imagePage(62));
   EXPECT_EQ(radio.page(58).left(0x300), radio58.left(0x300));
   EXPECT_EQ(frmMain::get().txtWrRightCnt->text(), QStringLiteral("1"));

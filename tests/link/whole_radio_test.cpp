@@ -56,15 +56,6 @@ class WholeRadio : public RadioBench {
     RadioBench::TearDown();
   }
 
-  // The pages of the page frames of one command, in the order they came.
-  QList<int> pagesOf(std::uint8_t command) const {
-    QList<int> pages;
-    for (const radio::Frame& f : radio.frames(command)) {
-      const auto b = static_cast<std::uint8_t>(f.bytes[6]);
-      pages << (command == kDataPageRead || command == protocol::kProgramPageRead ? b / 4 : b);
-    }
-    return pages;
-  }
   // The kinds of control frames the radio carried out.
   QList<radio::Control::Kind> controlKinds() const {
     QList<radio::Control::Kind> kinds;
@@ -93,7 +84,7 @@ TEST_F(WholeRadio, UserReadFillsTheDataPagesAndReleasesTheRadio) {
   frmAdjMode::get().cmdRead_Click();
   ASSERT_EQ(gintComErr, 0);
   const QList<int> pages{50, 51, 52, 53, 54, 55, 56, 57, 59};
-  EXPECT_EQ(pagesOf(kDataPageRead), pages);
+  EXPECT_EQ(radio.pages(kDataPageRead), pages);
   for (int p : pages) EXPECT_EQ(imageBytes(pageAddress(p), kPageSize), radio.page(p)) << p;
   // Page 58 and every other page stay as they were.
   for (int p : {0, 7, 49, 58, 60, 62, 63})
@@ -112,7 +103,7 @@ TEST_F(WholeRadio, FactoryReadFillsPagesFiftyToFiftyNineAndSixtyTwo) {
   ASSERT_EQ(gintComErr, 0);
   QList<int> pages = range(50, 59);
   pages << 62;
-  EXPECT_EQ(pagesOf(kDataPageRead), pages);
+  EXPECT_EQ(radio.pages(kDataPageRead), pages);
   for (int p : pages) EXPECT_EQ(imageBytes(pageAddress(p), kPageSize), radio.page(p)) << p;
 }
 
@@ -121,8 +112,8 @@ TEST_F(WholeRadio, UserWriteReadsPageFiftyEightBackAndChangesOnlyItsBackupBlock)
   frmAdjMode::get().cmdWrite_Click();
   ASSERT_EQ(gintComErr, 0);
   // Page 58 comes back first, then the data pages go out in ascending order.
-  EXPECT_EQ(pagesOf(kDataPageRead), QList{58});
-  EXPECT_EQ(pagesOf(kDataPageWrite), range(50, 59));
+  EXPECT_EQ(radio.pages(kDataPageRead), QList{58});
+  EXPECT_EQ(radio.pages(kDataPageWrite), range(50, 59));
   EXPECT_LT(radio.frames(kDataPageRead).last().atMs, radio.frames(kDataPageWrite).first().atMs);
   EXPECT_EQ(radio.frameCount(kProgramPageWrite), 0);
   EXPECT_EQ(controlKinds(), QList{radio::Control::EndOfWriteB});
@@ -260,9 +251,9 @@ TEST_P(Upgrade, FirmwarePagesGoOutOnlyWhenDueAndTheImageHoldsTheChosenVersion) {
 
   frmAdjMode::get().cmdWrite_Click();
   ASSERT_EQ(gintComErr, 0);
-  EXPECT_EQ(pagesOf(kDataPageWrite), range(50, 59));
+  EXPECT_EQ(radio.pages(kDataPageWrite), range(50, 59));
   if (c.firmwareSent) {
-    EXPECT_EQ(pagesOf(kProgramPageWrite), range(7, 49));
+    EXPECT_EQ(radio.pages(kProgramPageWrite), range(7, 49));
     EXPECT_EQ(controlKinds(), QList{radio::Control::EndOfWriteA});
     const QByteArray flash = radio.flash();
     for (int a : {0x1C00, 0x1C20, 0x1C24, 0x6000, 0x6100, 0x8000, 0xC7FF})

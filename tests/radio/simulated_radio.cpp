@@ -233,6 +233,17 @@ QList<Frame> SimulatedRadio::frames(std::uint8_t command) const {
   return out;
 }
 
+QList<int> SimulatedRadio::pages(std::uint8_t command) const {
+  // a read names the page's first address (high byte first), a write the page number
+  const bool read = command == protocol::kDataPageRead || command == protocol::kProgramPageRead;
+  QList<int> out;
+  for (const Frame& f : frames(command)) {
+    const int b = static_cast<Byte>(f.bytes[6]);
+    out << (read ? b * 256 / kPage : b);
+  }
+  return out;
+}
+
 int SimulatedRadio::frameCount(std::uint8_t command) const { return static_cast<int>(frames(command).size()); }
 
 QList<Control> SimulatedRadio::controls() const {

@@ -90,6 +90,8 @@ class SimulatedRadio {
   // Frames of one command (answered or not).
   QList<Frame> frames(std::uint8_t command) const;
   int frameCount(std::uint8_t command) const;
+  // The pages the frames of a page command asked for, in the order they came.
+  QList<int> pages(std::uint8_t command) const;
   QList<Control> controls() const;
   // Bytes of the replies the radio gave.
   qint64 repliedBytes() const;

@@ -83,11 +83,7 @@ class frmOther : public StandIn {
 class Exit : public ShellTest {
  protected:
   void SetUp() override {
-    writeSettings("[Setting]\nFirRun=0\nLanguage=3\n");
-    gstrDefFile = folder.path("dravenk.def");
-    gintLanguage = 3;
-    modSoftFace::InitSoftFaceStr();
-    mdimoduMain::SetSoftFace();
+    startTexts(3, "[Setting]\nFirRun=0\nLanguage=3\n");
     w.TickLanguage(3);
     w.show();
     mdifrmMain::SetRestartStarter([this] {

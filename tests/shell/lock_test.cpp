@@ -10,11 +10,7 @@ namespace {
 class Lock : public ShellTest {
  protected:
   void SetUp() override {
-    writeSettings("[Setting]\nFirRun=0\n");
-    gstrDefFile = folder.path("dravenk.def");
-    gintLanguage = 3;
-    modSoftFace::InitSoftFaceStr();
-    mdimoduMain::SetSoftFace();
+    startTexts(3);
   }
   mdifrmMain& w = mdifrmMain::get();
 };

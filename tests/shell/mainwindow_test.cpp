@@ -16,13 +16,9 @@ namespace {
 class MainWindow : public ShellTest, public ::testing::WithParamInterface<int> {
  protected:
   mdifrmMain& open(int language) {
-    writeSettings("[Setting]\nFirRun=0\n");
-    gstrDefFile = folder.path("dravenk.def");
-    gintLanguage = static_cast<std::int16_t>(language);
-    modSoftFace::InitSoftFaceStr();
     gstrDatFile = folder.path("Data/Untitled.Kmr4");
+    startTexts(language);
     mdifrmMain& w = mdifrmMain::get();
-    mdimoduMain::SetSoftFace();
     w.show();
     return w;
   }
@@ -55,11 +51,7 @@ namespace {
 class Commands : public ShellTest {
  protected:
   void SetUp() override {
-    writeSettings("[Setting]\nFirRun=0\n");
-    gstrDefFile = folder.path("dravenk.def");
-    gintLanguage = 3;
-    modSoftFace::InitSoftFaceStr();
-    mdimoduMain::SetSoftFace();
+    startTexts(3);
     w.show();
     w.activateWindow();
     testing_support::wait(20);

@@ -1,6 +1,8 @@
 #pragma once
 // A program folder of its own for each test, with the settings file the test writes.
 #include "core/program.h"
+#include "shell/mdifrmMain.h"
+#include "shell/modSoftFace.h"
 #include "platform/ini.h"
 #include "support/dialogs.h"
 #include "support/testing.h"
@@ -27,6 +29,16 @@ class ShellTest : public ::testing::Test {
     platform::ini::forgetCachedFiles();
     return platform::ini::readString(folder.path(QStringLiteral("dravenk.def")), section, key,
                                      QStringLiteral("<missing>"), 256);
+  }
+
+  // The settings file, the language and the UI texts of a started program, with the main
+  // window's texts set.
+  void startTexts(int language, const QByteArray& settings = "[Setting]\nFirRun=0\n") {
+    writeSettings(settings);
+    gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    mdimoduMain::SetSoftFace();
   }
 
   testing_support::ProgramFolder folder;
