@@ -17,6 +17,22 @@ extern QString gstrDefFile;
 // While it is 0, loading a data file leaves the factory pages alone.
 extern std::int16_t gintTmOn;
 
+// The UI font name the start-up chose: the ChsFont name of the settings file for simplified
+// Chinese, the EngFont name for the two other languages.
+extern QString gstrFaceFont;
+
+// The channel-lock state: "ShowLock" locked, "ShowNo" unlocked, or the text read from the
+// settings file at start-up; only "ShowLock" counts as locked. The interface lock writes it.
+extern QString gstrChannelLock;
+inline bool channelLocked() { return gstrChannelLock == QLatin1String("ShowLock"); }
+
+// 1 once the exit is confirmed (never reset); the channel window closes only then.
+extern std::int16_t gintSoftExit;
+
+// Display mode of the volume dialog (settings key VolumeMode of section Setting, read at
+// start-up): 0 through the volume step table, 1 the stored byte itself.
+extern std::int16_t gintVolumeMode;
+
 // Marks the end of a list in the settings file.
 extern QString gstrEndOfItem;
 

@@ -10,14 +10,15 @@
 #include "core/modShowErr.h"
 #include "core/optiongrids.h"
 #include "core/program.h"
+#include "core/template.h"
 #include "core/textfields.h"
 #include "core/tones.h"
+#include "link/linkevents.h"
 #include "platform/color.h"
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
-#include "platform/fonts.h"
 #include "platform/units.h"
-#include "shell/mdifrmMain.h"
+#include "platform/widgets/fonts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -73,6 +74,12 @@ frmChMem::frmChMem() {
   buildOptionPages();
   buildHiddenPanel();
   chmem::setView(this);
+  // After a write of the read/write dialog to a radio: the next imported serial number, when
+  // the list is shown, holds entries and the box asks for it.
+  connect(&linkEvents(), &LinkEvents::userWriteDone, this, [this] {
+    if (!cboImportSeq->isHidden() && cboImportSeq->ListCount() > 0 && chkAutoNextSn->isChecked())
+      cmdSeqSwitch_Click(1);
+  });
 }
 
 frmChMem::~frmChMem() {
@@ -391,7 +398,7 @@ void frmChMem::cboFrequency_Click() {
     txtFreBand[3]->setText(QString::number(high / 100000));
     modChMem::FreBandSol(2);
     modChMem::FreBandSol(3);
-    mdifrmMain::NewFileSol();
+    modTemplate::NewFileSol();
   });
 }
 

@@ -6,10 +6,10 @@
 // Controls that the user never sees (the band-limit boxes and others) live in the hidden
 // panel SSTab1/fraNoVisiable; their handlers run like those of the visible controls.
 #include "core/chmemview.h"
-#include "platform/combobox.h"
-#include "platform/flexgrid.h"
 #include "platform/form.h"
-#include "platform/textbox.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/textbox.h"
 
 #include <QWidget>
 

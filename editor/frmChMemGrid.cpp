@@ -9,12 +9,12 @@
 #include "core/image.h"
 #include "core/modGridFlash.h"
 #include "core/modShowErr.h"
+#include "core/program.h"
 #include "core/textfields.h"
 #include "core/tones.h"
 #include "editor/frmChMem.h"
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
-#include "shell/shellvalues.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

@@ -1,14 +1,19 @@
 #include "factory/frmMain.h"
 
+#include "core/hexload.h"
+#include "core/image.h"
+#include "core/modAdjMode.h"
+#include "core/modGridFlash.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
-#include "firmware/modFlashSoft.h"
-#include "link/frmToolCom.h"
+#include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modEncode.h"
 #include "link/modToolCom.h"
+#include "link/transfer.h"
+#include "platform/grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,12 +30,32 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-LinkHost& serviceWindowHost() { return frmMain::get(); }
-
 namespace {
 
-const char* const kBaudRates[] = {"110",   "300",   "600",   "1200",  "2400",  "4800",   "9600",
-                                  "14400", "19200", "28800", "38400", "56000", "128000", "256000"};
+using modCommun::TransferKind;
+
+// Colours of the page boxes: each attempt of a write paints boxes 6..63 blue and each page sent
+// red; each attempt of a read paints all boxes yellow and each page asked for magenta.
+const QColor kPageWrite{0, 0, 255};
+const QColor kPageSent{255, 0, 0};
+const QColor kPageRead{255, 255, 0};
+const QColor kPageFetched{255, 0, 255};
+
+// Page boxes a flash write keeps disabled while it runs: the boot loader and pages 60, 61, 63.
+constexpr int kGuardedPages[] = {0, 1, 2, 3, 4, 5, 60, 61, 63};
+
+int gridOf(TransferKind kind) {
+  switch (kind) {
+    case TransferKind::WriteFlash:
+    case TransferKind::ReadFlash: return 1;
+    case TransferKind::WriteInRam:
+    case TransferKind::ReadInRam: return 2;
+    case TransferKind::WriteExtRam:
+    case TransferKind::ReadExtRam: return 3;
+    case TransferKind::Script: break;
+  }
+  return 0;
+}
 
 QString ramItemText(int address) {
   return QStringLiteral("%1 0x%2").arg(address).arg(QString::number(address, 16).toUpper());
@@ -65,10 +90,13 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window) {
   tmrAutoWr = new QTimer(this);
   tmrAutoWr->setInterval(1500);
   connect(tmrAutoWr, &QTimer::timeout, this, [this] { tmrAutoWr_Timer(); });
+  connect(chkStopCom, &QCheckBox::toggled, this, [](bool ticked) { modCommun::SetStopBoxTicked(ticked); });
+  followLink();
 }
 
 frmMain::~frmMain() {
-  if (comCommun.PortOpen()) modShowErr::Trap(QStringLiteral("frmMain->Form_Unload"), [this] { comCommun.setPortOpen(false); });
+  modCommun::SetPortDialog({});
+  modGridFlash::SetHexLoadedHandler({});
 }
 
 QWidget* frmMain::buildFlashTab() {
@@ -188,7 +216,7 @@ QWidget* frmMain::buildControlTab() {
   cmdPort = new QPushButton(QStringLiteral("端口 1"), port);
   lblComBps = new QLabel(QStringLiteral("波特率"), port);
   cboComBps = new QComboBox(port);
-  for (const char* rate : kBaudRates) cboComBps->addItem(QString::fromLatin1(rate));
+  for (const char* rate : modToolCom::kComBpsList) cboComBps->addItem(QString::fromLatin1(rate));
   cboComBps->setCurrentIndex(-1);  // nothing chosen until the load chooses 9600
   lblBpsDat = new QLabel(QStringLiteral("19200,n,8,2"), port);
   portLayout->addWidget(cmdPort, 0, 0, 1, 2);
@@ -230,15 +258,14 @@ void frmMain::Form_Load() {
     modToolCom::TestComPort(configured);
     gintComPort = static_cast<std::int16_t>(configured < 1 || configured > 16 ? 1 : configured);
     if (gintComPortState.at(static_cast<std::size_t>(gintComPort)) == -1) modToolCom::AutoSelComPort();
-    setCmdPortCaption(QStringLiteral("端口 %1").arg(gintComPort));
+    cmdPort->setText(QStringLiteral("端口 %1").arg(gintComPort));
     // 9600 baud, no parity, 8 data bits, 2 stop bits.
     gintOpenComErr = -1;
     cboComBps->setCurrentIndex(6);
-    comCommun.setSettings(cboComBps->currentText() + QStringLiteral(",n,8,2"));
+    modToolCom::SetComBps(cboComBps->currentIndex());
     modEncode::InitFlashCodeTbl();
     modCommun::InitComCode();
-    // The firmware the write may install, and the limits of the HEX loads.
-    modFlashSoft::InitSoftVerList();
+    // The limits of the HEX loads.
     glngFlashLastAddr = 0xFFFF;
     glngSoftLastAddr = 0xC7FF;
   });
@@ -248,23 +275,27 @@ void frmMain::Form_Load() {
 
 void frmMain::cboComBps_Click() {
   modShowErr::Trap(QStringLiteral("frmMain->cboComBps_Click"), [this] {
-    if (cboComBps->currentIndex() >= 0) comCommun.setSettings(cboComBps->currentText() + QStringLiteral(",n,8,2"));
+    if (cboComBps->currentIndex() >= 0) modToolCom::SetComBps(cboComBps->currentIndex());
   });
 }
 
+modCommun::PageSet frmMain::tickedPages() const {
+  modCommun::PageSet pages;
+  for (int p = 0; p < kPageCount; ++p)
+    if (chkFlashPage.at(static_cast<std::size_t>(p))->isChecked()) pages.set(static_cast<std::size_t>(p));
+  return pages;
+}
+
 void frmMain::cmdReadFlash_Click() {
-  if (gintComBusy == -1) return;
-  modCommun::ComReadFlash();
+  modCommun::RunTransfer([this] { modCommun::ComReadFlash(tickedPages()); });
 }
 
 void frmMain::cmdWriteFlash_Click() {
-  if (gintComBusy == -1) return;
-  modCommun::ComWriteFlash();
+  modCommun::RunTransfer([this] { modCommun::ComWriteFlash(tickedPages()); });
 }
 
-void frmMain::tmrAutoWr_Timer() {
-  if (!TransferRunning()) cmdWriteFlash_Click();
-}
+// A tick that falls inside a transfer is lost.
+void frmMain::tmrAutoWr_Timer() { cmdWriteFlash_Click(); }
 
 int frmMain::autoWriteInterval() const {
   bool ok = false;
@@ -278,25 +309,44 @@ void frmMain::chkAutoWr_Click() {
   // An interval that is no usable number keeps the one the timer had.
   if (const int ms = autoWriteInterval()) tmrAutoWr->setInterval(ms);
   tmrAutoWr->start();
-  if (!TransferRunning()) cmdWriteFlash_Click();
+  cmdWriteFlash_Click();  // at once, unless a transfer runs
+}
+
+void frmMain::restartAutoWrite() {
+  if (!tmrAutoWr->isActive()) return;
+  tmrAutoWr->stop();
+  if (const int ms = autoWriteInterval()) tmrAutoWr->setInterval(ms);
+  tmrAutoWr->start();
 }
 
 void frmMain::cmdPort_Click() {
-  if (gintComBusy == -1) return;  // the ports cannot be tested while one is in use
+  if (modCommun::TransferRunning()) return;  // the ports cannot be tested while one is in use
   frmToolCom::ShowModal(this);
 }
 
+int frmMain::rangeAddress(const QComboBox* list, int base) {
+  return list->currentIndex() < 0 ? -1 : base + list->currentIndex();
+}
+
 void frmMain::cmdWrInRam_Click() {
-  if (gintComBusy == 0) modCommun::ComWriteInRam();
+  modCommun::RunTransfer([this] {
+    modCommun::ComWriteInRam(rangeAddress(cboWrInRamFir, 0x30), rangeAddress(cboWrInRamLast, 0x30));
+  });
 }
 void frmMain::cmdRdInRam_Click() {
-  if (gintComBusy == 0) modCommun::ComReadInRam();
+  modCommun::RunTransfer([this] {
+    modCommun::ComReadInRam(rangeAddress(cboRdInRamFir, 0x30), rangeAddress(cboRdInRamLast, 0x30));
+  });
 }
 void frmMain::cmdWrExtRam_Click() {
-  if (gintComBusy == 0) modCommun::ComWriteExtRam();
+  modCommun::RunTransfer([this] {
+    modCommun::ComWriteExtRam(rangeAddress(cboWrExtRamFir, 0), rangeAddress(cboWrExtRamLast, 0));
+  });
 }
 void frmMain::cmdRdExtRam_Click() {
-  if (gintComBusy == 0) modCommun::ComReadExtRam();
+  modCommun::RunTransfer([this] {
+    modCommun::ComReadExtRam(rangeAddress(cboRdExtRamFir, 0), rangeAddress(cboRdExtRamLast, 0));
+  });
 }
 
 void frmMain::cmdZero_Click() { txtWrRightCnt->setText(QStringLiteral("0")); }
@@ -337,28 +387,92 @@ void frmMain::rangeGuard(QComboBox* first, QComboBox* last, bool firstChosen) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   // The window refuses to close while a transfer runs.
-  if (gintComBusy == -1)
+  if (modCommun::TransferRunning())
     event->ignore();
   else
     QWidget::closeEvent(event);
 }
 
-// ---------------------------------------------------------------- the link's host
+// ---------------------------------------------------------------- what the link does
 
-QString frmMain::cboComBpsText() const { return cboComBps->currentText(); }
-int frmMain::cboComBpsListIndex() const { return cboComBps->currentIndex(); }
-void frmMain::setCboComBpsListIndex(int index) { cboComBps->setCurrentIndex(index); }
-void frmMain::setCmdPortCaption(const QString& caption) { cmdPort->setText(caption); }
-
-bool frmMain::chkFlashPageValue(int page) const {
-  return chkFlashPage.at(static_cast<std::size_t>(page))->isChecked();
+void frmMain::followLink() {
+  LinkEvents& link = linkEvents();
+  connect(&link, &LinkEvents::transferStarted, this, &frmMain::transferStarted);
+  connect(&link, &LinkEvents::transferEnded, this, &frmMain::transferEnded);
+  connect(&link, &LinkEvents::attemptStarted, this, &frmMain::attemptStarted);
+  connect(&link, &LinkEvents::pageStarted, this, &frmMain::pageStarted);
+  connect(&link, &LinkEvents::pageDone, this, &frmMain::pageDone);
+  connect(&link, &LinkEvents::ramDone, this, &frmMain::ramDone);
+  connect(&link, &LinkEvents::flashPagesChosen, this, [this](const modCommun::PageSet& pages) {
+    for (int p = 0; p < kPageCount; ++p)
+      chkFlashPage.at(static_cast<std::size_t>(p))->setChecked(pages.test(static_cast<std::size_t>(p)));
+  });
+  connect(&link, &LinkEvents::imageRestored, this, [this](int first, int last) {
+    if (chkSoftShowGrid->isChecked()) modGridFlash::IicDatToFlashGrid(first, last);
+  });
+  connect(&link, &LinkEvents::comStatus, lblComStatus, &QLabel::setText);
+  connect(&link, &LinkEvents::lineSettings, lblBpsDat, &QLabel::setText);
+  connect(&link, &LinkEvents::stopBox, this, [this](bool visible, bool ticked) {
+    chkStopCom->setChecked(ticked);
+    chkStopCom->setVisible(visible);
+  });
+  connect(&link, &LinkEvents::comBpsChosen, cboComBps, &QComboBox::setCurrentIndex);
+  connect(&link, &LinkEvents::comPortStored, this,
+          [this](int port) { cmdPort->setText(QStringLiteral("端口 %1").arg(port)); });
+  connect(&link, &LinkEvents::radioRefused, this, [this](const QString& text, const QString& title) {
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox::warning(owner ? owner : this, title, text, QMessageBox::Ok);
+  });
+  // A port that does not open: the user may pick another in the port dialog, owned by this
+  // window, or while it is hidden by the window the user works in.
+  modCommun::SetPortDialog([this] {
+    QWidget* owner = isVisible() ? this : QApplication::activeWindow();
+    return frmToolCom::ShowModal(owner ? owner : this);
+  });
+  modGridFlash::SetHexLoadedHandler([this](std::int32_t last) { hexLoaded(last); });
 }
 
-void frmMain::setChkFlashPageValue(int page, bool ticked) {
-  chkFlashPage.at(static_cast<std::size_t>(page))->setChecked(ticked);
+QPushButton* frmMain::buttonOf(TransferKind kind) const {
+  switch (kind) {
+    case TransferKind::Script:  // a script run holds the page write back as well
+    case TransferKind::WriteFlash: return cmdWriteFlash;
+    case TransferKind::ReadFlash: return cmdReadFlash;
+    case TransferKind::WriteInRam: return cmdWrInRam;
+    case TransferKind::ReadInRam: return cmdRdInRam;
+    case TransferKind::WriteExtRam: return cmdWrExtRam;
+    case TransferKind::ReadExtRam: return cmdRdExtRam;
+  }
+  return nullptr;
 }
 
-void frmMain::setChkFlashPageBackColor(int page, const QColor& color) {
+void frmMain::transferStarted(TransferKind kind) {
+  buttonOf(kind)->setEnabled(false);
+  if (const int grid = gridOf(kind)) SetGridComColor(2, grid, 0, 0);
+}
+
+void frmMain::transferEnded(TransferKind kind, bool ok) {
+  buttonOf(kind)->setEnabled(true);
+  switch (kind) {
+    case TransferKind::WriteFlash:
+      for (int page : kGuardedPages) chkFlashPage.at(static_cast<std::size_t>(page))->setEnabled(true);
+      restartAutoWrite();
+      if (ok) {
+        // A count that is no whole number starts again from 0.
+        bool number = false;
+        const int count = txtWrRightCnt->text().trimmed().toInt(&number);
+        txtWrRightCnt->setText(QString::number(number && count >= 0 && count < 32767 ? count + 1 : 1));
+      }
+      break;
+    case TransferKind::ReadFlash: restartAutoWrite(); break;
+    case TransferKind::ReadInRam: SaveInRamGridText(); break;  // after every read
+    case TransferKind::ReadExtRam:
+      if (ok) SaveExtRamGridText();
+      break;
+    default: break;
+  }
+}
+
+void frmMain::paintPage(int page, const QColor& color) {
   QCheckBox* box = chkFlashPage.at(static_cast<std::size_t>(page));
   QPalette p = box->palette();
   p.setColor(box->backgroundRole(), color);
@@ -366,93 +480,74 @@ void frmMain::setChkFlashPageBackColor(int page, const QColor& color) {
   box->setPalette(p);
 }
 
-void frmMain::setChkFlashPageEnabled(int page, bool enabled) {
-  chkFlashPage.at(static_cast<std::size_t>(page))->setEnabled(enabled);
-}
-
-bool frmMain::chkStopComValue() const { return chkStopCom->isChecked(); }
-void frmMain::setChkStopComValue(bool ticked) { chkStopCom->setChecked(ticked); }
-void frmMain::setChkStopComVisible(bool visible) { chkStopCom->setVisible(visible); }
-void frmMain::setLblComStatus(const QString& text) { lblComStatus->setText(text); }
-void frmMain::setLblBpsDat(const QString& text) { lblBpsDat->setText(text); }
-
-void frmMain::setButtonEnabled(Button button, bool enabled) {
-  QPushButton* b = nullptr;
-  switch (button) {
-    case Button::ReadFlash: b = cmdReadFlash; break;
-    case Button::WriteFlash: b = cmdWriteFlash; break;
-    case Button::WrInRam: b = cmdWrInRam; break;
-    case Button::RdInRam: b = cmdRdInRam; break;
-    case Button::WrExtRam: b = cmdWrExtRam; break;
-    case Button::RdExtRam: b = cmdRdExtRam; break;
-  }
-  b->setEnabled(enabled);
-}
-
-int frmMain::chkSoftShowGridValue() const { return chkSoftShowGrid->isChecked() ? 1 : 0; }
-
-int frmMain::chkGridColorValue(int grid) const {
-  switch (grid) {
-    case 1: return chkGridFlashColor->isChecked() ? 1 : 0;
-    case 2: return chkGridInRamColor->isChecked() ? 1 : 0;
-    case 3: return chkGridExtRamColor->isChecked() ? 1 : 0;
-    default: return 0;
+void frmMain::attemptStarted(TransferKind kind) {
+  if (kind == TransferKind::WriteFlash) {
+    for (int page : kGuardedPages) chkFlashPage.at(static_cast<std::size_t>(page))->setEnabled(false);
+    for (int page = 6; page < kPageCount; ++page) paintPage(page, kPageWrite);
+  } else if (kind == TransferKind::ReadFlash) {
+    for (int page = 0; page < kPageCount; ++page) paintPage(page, kPageRead);
   }
 }
 
-bool frmMain::tmrAutoWrEnabled() const { return tmrAutoWr->isActive(); }
-
-void frmMain::setTmrAutoWrEnabled(bool enabled) {
-  if (enabled)
-    tmrAutoWr->start();
-  else
-    tmrAutoWr->stop();
+void frmMain::pageStarted(TransferKind kind, int page) {
+  paintPage(page, kind == TransferKind::WriteFlash ? kPageSent : kPageFetched);
 }
 
-void frmMain::setTmrAutoWrInterval(int milliseconds) {
-  if (milliseconds > 0) tmrAutoWr->setInterval(milliseconds);
-}
-
-QString frmMain::txtWrIntervalText() const { return txtWrInterval->text(); }
-QString frmMain::txtWrRightCntText() const { return txtWrRightCnt->text(); }
-void frmMain::setTxtWrRightCntText(const QString& text) { txtWrRightCnt->setText(text); }
-
-QComboBox* frmMain::rangeList(RangeList list) const {
-  switch (list) {
-    case RangeList::WrInRamFir: return cboWrInRamFir;
-    case RangeList::WrInRamLast: return cboWrInRamLast;
-    case RangeList::RdInRamFir: return cboRdInRamFir;
-    case RangeList::RdInRamLast: return cboRdInRamLast;
-    case RangeList::WrExtRamFir: return cboWrExtRamFir;
-    case RangeList::WrExtRamLast: return cboWrExtRamLast;
-    case RangeList::RdExtRamFir: return cboRdExtRamFir;
-    case RangeList::RdExtRamLast: return cboRdExtRamLast;
+void frmMain::pageDone(TransferKind kind, int page) {
+  const int first = pageAddress(page);
+  const int colour = chkGridFlashColor->isChecked() ? 1 : 0;
+  if (kind == TransferKind::WriteFlash) {
+    if (page >= 4 && chkSoftShowGrid->isChecked()) SetGridComColor(colour, 1, first, kPageSize);
+    return;
   }
-  return nullptr;
+  if (chkSoftShowGrid->isChecked()) {
+    modGridFlash::IicDatToFlashGrid(first, first + kPageSize - 1);
+    if (platform::Grid* grid = memoryGrid[1]) grid->ShowRow((first + kPageSize - 1) / 16);
+  }
+  SetGridComColor(colour, 1, first, kPageSize);
 }
 
-int frmMain::rangeListIndex(RangeList list) const { return rangeList(list)->currentIndex(); }
+void frmMain::ramDone(TransferKind kind, int first, int last) {
+  const bool internal = kind == TransferKind::WriteInRam || kind == TransferKind::ReadInRam;
+  if (kind == TransferKind::ReadInRam) InRamDatToGrid(first, last);
+  if (kind == TransferKind::ReadExtRam) ExtRamDatToGrid(first, last);
+  const QCheckBox* colourBox = internal ? chkGridInRamColor : chkGridExtRamColor;
+  SetGridComColor(colourBox->isChecked() ? 1 : 0, internal ? 2 : 3, first, last - first + 1);
+}
 
-// The memory grids come with the window's grid pages; until then the window has none.
-int frmMain::gridRows(int) const { return 0; }
-int frmMain::gridCols(int) const { return 0; }
-int frmMain::gridFixedRows(int) const { return 1; }
-int frmMain::gridFixedCols(int) const { return 1; }
-void frmMain::setGridCurrentCell(int, int, int) {}
-void frmMain::setGridCellForeColor(int, int, int, int, int, const QColor&) {}
-void frmMain::showGridRow(int, int) {}
+void frmMain::hexLoaded(std::int32_t last) {
+  if (!chkSoftShowGrid->isChecked() || last < 0) return;
+  modGridFlash::IicDatToFlashGrid(0, last);
+  SetGridComColor(chkGridFlashColor->isChecked() ? 1 : 0, 1, 0, last + 1);
+  modAdjMode::AdjDatToFace();
+}
+
+void frmMain::SetGridComColor(int mode, int grid, std::int32_t first, std::int32_t count) {
+  modShowErr::Trap(QStringLiteral("modCommun->SetGridComColor"), [=, this] {
+    if (grid < 1 || grid > 3) return;
+    platform::Grid* g = memoryGrid.at(static_cast<std::size_t>(grid));
+    if (!g) return;  // the window shows no such grid
+    const int rows = g->Rows(), cols = g->Cols();
+    if (mode == 2) {
+      if (rows > 1 && cols > 1) g->setRangeForeColor(1, 1, rows - 1, cols - 1, QColor(0, 0, 0));
+      return;
+    }
+    if (mode != 1 || count <= 0) return;
+    static const QColor groups[4] = {QColor(255, 0, 0), QColor(245, 50, 210), QColor(0, 0, 255),
+                                     QColor(245, 115, 10)};
+    for (std::int32_t a = first; a < first + count; ++a) {
+      const int row = a / 16 + 1, col = a % 16 + 1;
+      if (a < 0 || row >= rows || col >= cols)
+        throw platform::RuntimeError(QStringLiteral("address %1 outside grid %2").arg(a).arg(grid));
+      g->select(row, col);
+      g->setCellForeColor(groups[(a % 16) / 4]);
+    }
+    g->ShowRow((first + count - 1) / 16 + 1);
+  });
+}
+
+// The RAM grids and their snapshots come with the window's grid pages.
 void frmMain::InRamDatToGrid(int, int) {}
 void frmMain::SaveInRamGridText() {}
 void frmMain::ExtRamDatToGrid(int, int) {}
 void frmMain::SaveExtRamGridText() {}
-
-bool frmMain::ShowPortDialog() {
-  // Owned by the service window; while that is hidden, by the window the user works in.
-  QWidget* owner = isVisible() ? this : QApplication::activeWindow();
-  return frmToolCom::ShowModal(owner ? owner : this);
-}
-
-void frmMain::MsgBoxExclamation(const QString& text, const QString& title) {
-  QWidget* owner = QApplication::activeWindow();
-  QMessageBox::warning(owner ? owner : this, title, text, QMessageBox::Ok);
-}

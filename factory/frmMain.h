@@ -1,15 +1,20 @@
 #pragma once
 // The service window: the factory page that moves flash pages and RAM ranges between the
-// radio and the program's images. It also holds the program's serial port and the page,
-// status and stop controls through which the radio link works, so it is the link's host.
-// Loaded (hidden) at start-up; shown only to factory staff.
-#include "link/linkhost.h"
+// radio and the program's images. It shows what every link step does (LinkEvents): page boxes
+// painted, buttons disabled while their transfer runs, the status, the port settings and the
+// stop box; it asks the user for another port when the port does not open and shows the
+// identification's refusal. Loaded (hidden) at start-up; shown only to factory staff.
+#include "link/linkevents.h"
 #include "platform/form.h"
-#include "platform/serialport.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+
+namespace platform {
+class Grid;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +25,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
-class frmMain : public QWidget, public platform::Form<frmMain>, public LinkHost {
+class frmMain : public QWidget, public platform::Form<frmMain> {
   Q_OBJECT
  public:
   frmMain();
@@ -28,7 +33,6 @@ class frmMain : public QWidget, public platform::Form<frmMain>, public LinkHost 
   void Form_Load();
 
   // ---- controls
-  platform::SerialPort comCommun;
   QTabWidget* sstabCtl;
   // tab "Flash"
   QPushButton* cmdWriteFlash;
@@ -69,6 +73,10 @@ class frmMain : public QWidget, public platform::Form<frmMain>, public LinkHost 
   // under the tabs
   QLabel* lblComStatus;
   QCheckBox* chkStopCom;
+  // The memory grids vsfgGridFlash, vsfgGridInRam and vsfgGridExtRam (numbers 1, 2, 3): one
+  // fixed heading row and one fixed address column, the byte at address a in row a / 16 + 1,
+  // column a % 16 + 1. They come with the window's grid pages; until then there are none.
+  std::array<platform::Grid*, 4> memoryGrid{};
 
   // ---- handlers
   void cboComBps_Click();
@@ -85,45 +93,17 @@ class frmMain : public QWidget, public platform::Form<frmMain>, public LinkHost 
   void cmdFlashPageAll_Click();
   void chkInitInExtRamAddr_Click(int index);
 
-  // ---- the link's host
-  platform::SerialPort& serialPort() override { return comCommun; }
-  QString cboComBpsText() const override;
-  int cboComBpsListIndex() const override;
-  void setCboComBpsListIndex(int index) override;
-  void setCmdPortCaption(const QString& caption) override;
-  bool chkFlashPageValue(int page) const override;
-  void setChkFlashPageValue(int page, bool ticked) override;
-  void setChkFlashPageBackColor(int page, const QColor& color) override;
-  void setChkFlashPageEnabled(int page, bool enabled) override;
-  bool chkStopComValue() const override;
-  void setChkStopComValue(bool ticked) override;
-  void setChkStopComVisible(bool visible) override;
-  void setLblComStatus(const QString& text) override;
-  void setLblBpsDat(const QString& text) override;
-  void setButtonEnabled(Button button, bool enabled) override;
-  int chkSoftShowGridValue() const override;
-  int chkGridColorValue(int grid) const override;
-  bool tmrAutoWrEnabled() const override;
-  void setTmrAutoWrEnabled(bool enabled) override;
-  void setTmrAutoWrInterval(int milliseconds) override;
-  QString txtWrIntervalText() const override;
-  QString txtWrRightCntText() const override;
-  void setTxtWrRightCntText(const QString& text) override;
-  int rangeListIndex(RangeList list) const override;
-  int gridRows(int grid) const override;
-  int gridCols(int grid) const override;
-  int gridFixedRows(int grid) const override;
-  int gridFixedCols(int grid) const override;
-  void setGridCurrentCell(int grid, int row, int col) override;
-  void setGridCellForeColor(int grid, int row1, int col1, int row2, int col2,
-                            const QColor& color) override;
-  void showGridRow(int grid, int row) override;
-  void InRamDatToGrid(int first, int last) override;
-  void SaveInRamGridText() override;
-  void ExtRamDatToGrid(int first, int last) override;
-  void SaveExtRamGridText() override;
-  bool ShowPortDialog() override;
-  void MsgBoxExclamation(const QString& text, const QString& title) override;
+  // Grid colouring: mode 2 resets the text colours of memory grid 1..3, mode 1 colours the
+  // cells of first .. first + count - 1 by column group and scrolls to the last one's row; any
+  // other mode or grid number, or a grid the window does not have, does nothing.
+  void SetGridComColor(int mode, int grid, std::int32_t first, std::int32_t count);
+  // The RAM grids' refresh from the images and their snapshots (with the grid pages).
+  void InRamDatToGrid(int first, int last);
+  void SaveInRamGridText();
+  void ExtRamDatToGrid(int first, int last);
+  void SaveExtRamGridText();
+  // The ticked page boxes.
+  modCommun::PageSet tickedPages() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
@@ -132,8 +112,21 @@ class frmMain : public QWidget, public platform::Form<frmMain>, public LinkHost 
   QWidget* buildFlashTab();
   QWidget* buildRamTab(int index);
   QWidget* buildControlTab();
-  QComboBox* rangeList(RangeList list) const;
+  void followLink();
+  void transferStarted(modCommun::TransferKind kind);
+  void transferEnded(modCommun::TransferKind kind, bool ok);
+  void attemptStarted(modCommun::TransferKind kind);
+  void pageStarted(modCommun::TransferKind kind, int page);
+  void pageDone(modCommun::TransferKind kind, int page);
+  void ramDone(modCommun::TransferKind kind, int first, int last);
+  void hexLoaded(std::int32_t last);
+  void paintPage(int page, const QColor& color);
+  QPushButton* buttonOf(modCommun::TransferKind kind) const;
+  // The chosen address of a RAM range list (base + list index), -1 when none is chosen.
+  static int rangeAddress(const QComboBox* list, int base);
   void rangeGuard(QComboBox* first, QComboBox* last, bool firstChosen);
   // The number in txtWrInterval when it is a usable interval (1..32767 ms), else 0.
   int autoWriteInterval() const;
+  // When the auto-write timer runs, it starts its interval again from now.
+  void restartAutoWrite();
 };

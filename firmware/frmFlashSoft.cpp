@@ -1,13 +1,15 @@
 #include "firmware/frmFlashSoft.h"
 
+#include "core/hexload.h"
+#include "core/image.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
-#include "factory/hexload.h"
 #include "firmware/modFlashSoft.h"
-#include "platform/combobox.h"
-#include "platform/fonts.h"
+#include "link/wholeradio.h"
 #include "platform/units.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,7 +24,50 @@ bool listedModel(int model) {
   return model >= kFirstModelCode && model <= kLastModelCode && !gvarSoftVerList(model, 0).isEmpty();
 }
 
+// The firmware page as the whole-radio write's firmware choice.
+class PageChoice : public modWholeRadio::FirmwareChoice {
+ public:
+  bool ChooseFirmware(int model, const std::array<std::uint8_t, 5>& stamp, bool untrusted) override {
+    const QString newest =
+        model > 0 ? gstrSoftSpecial(model, modFlashSoft::NewestSoftRow(model)) : QString();
+    const QString radio = untrusted ? modFlashSoft::kUntrustedStamp : modFlashSoft::RadioStampText(stamp);
+    frmFlashSoft& page = frmFlashSoft::get();  // its first use loads it (and the stored model)
+    if (newest.isEmpty()) return false;  // no listed version: the radio counts as up to date
+    auto chooseNewest = [&page, model] {
+      if (page.cboModelSelect->ListIndex() != model) page.cboModelSelect->setListIndex(model);
+      const int last = page.cboSoftVer->ListCount() - 1;
+      if (page.cboSoftVer->ListIndex() != last) page.cboSoftVer->setListIndex(last);
+    };
+    bool upgrade = false;
+    if (modFlashSoft::FirmwareDue(radio, newest)) {
+      upgrade = true;
+      chooseNewest();
+    }
+    if (page.chkWrSelectSoftVer->isChecked()) {
+      upgrade = true;
+      chooseNewest();
+    }
+    return upgrade;
+  }
+
+  bool ChosenFirmwareInImage(int model) const override {
+    const frmFlashSoft* page = frmFlashSoft::ifLoaded();
+    if (!page || model < 0 || page->cboModelSelect->ListIndex() != model) return false;
+    bool number = false;
+    const int version = page->cboSoftVer->Text().trimmed().toInt(&number);
+    const int row = number ? modFlashSoft::SoftRowOfVersion(model, version) : -1;
+    if (row < 0) return false;
+    const QString& stamp = gstrSoftSpecial(model, row);
+    return !stamp.isEmpty() && modFlashSoft::ImageStampText() == stamp && gbytIicDat[0x1C24] == model;
+  }
+};
+
 }  // namespace
+
+void modFlashSoft::OfferFirmwareChoice() {
+  static PageChoice choice;
+  modWholeRadio::SetFirmwareChoice(&choice);
+}
 
 frmFlashSoft::frmFlashSoft() : QWidget(nullptr, Qt::Tool) {
   setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next use loads it again

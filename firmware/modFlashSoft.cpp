@@ -12,9 +12,6 @@
 
 SoftTable gvarSoftVerList;
 SoftTable gstrSoftSpecial;
-std::array<QString, kHexLineCount> gstrHexLine;
-std::int32_t glngSoftLastAddr = 0xC7FF;
-std::int32_t glngFlashLastAddr = 0xFFFF;
 
 QString& SoftTable::operator()(int model, int row) {
   if (model < kFirstModelCode || model > kLastModelCode || row < 0 || row >= kSoftRows)

@@ -13,7 +13,10 @@
 //      resources/firmware/; nothing by default). A version is available only when its file
 //      parses with every record checksum right, ends with the end-of-file record and carries
 //      the stamp of its table row in the data record at 0x1C20.
-//  gstrHexLine: the lines of the image about to be loaded into the memory image.
+//  gstrHexLine (core/hexload.h): the lines of the image about to be loaded into the memory
+//      image.
+#include "core/hexload.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,17 +41,9 @@ class SoftTable {
 extern SoftTable gvarSoftVerList;
 extern SoftTable gstrSoftSpecial;
 
-inline constexpr int kHexLineCount = 4001;
-extern std::array<QString, kHexLineCount> gstrHexLine;
-
-// The last image address a firmware load fills (0xC7FF), and the last address of the service
-// window's HEX load (0xFFFF). Set by the service window's load.
-extern std::int32_t glngSoftLastAddr;
-extern std::int32_t glngFlashLastAddr;
-
 namespace modFlashSoft {
 
-inline const QString kEndOfFileLine = QStringLiteral(":00000001FF");
+using modGridFlash::kEndOfFileLine;
 inline const QString kUntrustedStamp = QStringLiteral("0000000000");
 
 // Writes the built-in rows: model 118 "Q64" with version "10", stamp "103A076876". Writes no
@@ -62,6 +57,11 @@ void LoadFlashSoft(int model, int version);
 
 // Rebuilds the firmware page's model list and selects the model stored under Soft/ModelSelect.
 void InitModelSelect();
+
+// Makes the firmware page the whole-radio write's firmware choice (modWholeRadio): the write
+// then sends the newest version of a radio's model when the radio's stamp is older, or the
+// version chosen on the page when its box "写入选择的软件版本" is ticked. Run at start-up.
+void OfferFirmwareChoice();
 
 // The row of the newest listed version of a model (the row before the first empty one among
 // 2..30, or 30), or 1 when the model lists none; 1 also for a code outside 100..125.

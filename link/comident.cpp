@@ -1,7 +1,7 @@
 // Waking and identifying the radio, and memory reads.
 #include "core/modShowErr.h"
 #include "core/program.h"
-#include "link/linkhost.h"
+#include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
@@ -16,11 +16,7 @@ constexpr std::uint8_t kSignature[6] = {0x5B, 0x32, 0x3E, 0x3E, 0x3E, 0x3E};
 void ComWakeRadio() {
   const QString script = gstrComTx.at(0) + gstrComRx.at(0) + QStringLiteral("EN");
   gintComFast = -1;
-  LinkHost& host = linkHost();
-  host.setCboComBpsListIndex(6);
-  modShowErr::Trap(QStringLiteral("modCommun->ComWakeRadio"), [&host] {
-    modToolCom::ComPort().setSettings(host.cboComBpsText() + QStringLiteral(",n,8,2"));
-  });
+  modShowErr::Trap(QStringLiteral("modCommun->ComWakeRadio"), [] { modToolCom::SetComBps(6); });
   for (int run = 0; run < 11; ++run) {
     if (gintStopCom == -1) {
       gintComErr = -1;
@@ -78,7 +74,7 @@ void ComIdentRadio() {
     return;
   }
   emit linkEvents().dialogStatus(softFace(69));
-  linkHost().MsgBoxExclamation(softFace(69), softFace(70));
+  emit linkEvents().radioRefused(softFace(69), softFace(70));
   gintComErr = -1;
 }
 

@@ -1,6 +1,5 @@
 // Port access of the link: open and close around every transfer, and the one wait.
 #include "core/modShowErr.h"
-#include "link/linkhost.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
@@ -12,6 +11,14 @@
 #include <thread>
 
 namespace modCommun {
+namespace {
+std::function<bool()>& portDialog() {
+  static std::function<bool()> dialog;
+  return dialog;
+}
+}  // namespace
+
+void SetPortDialog(std::function<bool()> dialog) { portDialog() = std::move(dialog); }
 
 void OpenCom() {
   platform::SerialPort& port = modToolCom::ComPort();
@@ -34,7 +41,8 @@ void OpenCom() {
   gintOpenComErr = -1;
   modToolCom::SetComPortFailure(gintComPort, failure);
   // The user may pick another port; it takes effect at the next open.
-  const bool accepted = linkHost().ShowPortDialog();
+  const std::function<bool()> dialog = portDialog();  // (the dialog may replace it)
+  const bool accepted = dialog && dialog();
   gintPortDialogCancel = accepted ? 0 : -1;
   modShowErr::ShowErrInfo(QStringLiteral("modCommun->OpenCom"), failure);
 }

@@ -1,10 +1,11 @@
 // The exchange-script interpreter: tokens, one attempt, the reply wait and a complete run.
 #include "core/modShowErr.h"
 #include "core/program.h"
-#include "link/linkhost.h"
+#include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
+#include "link/transfer.h"
 
 #include <QElapsedTimer>
 
@@ -58,10 +59,7 @@ int TurnLimit(int attempt, bool wakeUp) {
   return 500 + 10 * (t % 5);
 }
 
-void ShowComStatus(const QString& text) {
-  linkHost().setLblComStatus(text);
-  emit linkEvents().comStatus(text);
-}
+void ShowComStatus(const QString& text) { emit linkEvents().comStatus(text); }
 
 void ConvComCode(const QString& script) {
   gstrComCode.clear();
@@ -77,7 +75,6 @@ void ConvComCode(const QString& script) {
 
 void RxComDat(int n) {
   platform::SerialPort& port = modToolCom::ComPort();
-  LinkHost& host = linkHost();
   const bool wakeUp = gintComFast == -1;
   int limit = TurnLimit(gintComTry, wakeUp);
   int turns = 0;
@@ -106,7 +103,7 @@ void RxComDat(int n) {
     DelayNms(1);
     pause2ms();
     ++turns;
-    if (host.chkStopComValue()) turns = limit + 1;
+    if (StopBoxTicked()) turns = limit + 1;
     if (turns > limit) {
       gintComErr = -1;
       return;
@@ -134,7 +131,7 @@ void ProtocolCom() {
   const bool ran = modShowErr::Trap(QStringLiteral("modCommun->ProtocolCom"), [] {
     if (!gScriptValid) throw platform::RuntimeError(QStringLiteral("no valid script"));
     platform::SerialPort& port = modToolCom::ComPort();
-    linkHost().setLblBpsDat(port.Settings());
+    emit linkEvents().lineSettings(port.Settings());
     gintRxDatPos = 1;
     port.setInputMode(1);
     std::size_t pos = 0;
@@ -184,40 +181,11 @@ void ProtocolCom() {
 }
 
 void ComProcSeq(const QString& script) {
-  OpenCom();
-  if (gintOpenComErr == -1) {
-    gintComErr = -1;
-    return;
-  }
-  LinkHost& host = linkHost();
-  gintComTry = 0;
-  host.setChkStopComVisible(false);
-  host.setButtonEnabled(LinkHost::Button::WriteFlash, false);
-  gintComBusy = -1;
-  do {
+  RunStep(TransferKind::Script, [&script] {
     ConvComCode(script);
     ProtocolCom();
-    if (gintStopCom == -1) gintComErr = -1;
-    if (gintComErr != -1) break;
-    ++gintComTry;
-    if (gintComTry > 2) {
-      host.setChkStopComVisible(true);
-      emit linkEvents().dialogStopBoxShown();
-      if (host.chkStopComValue()) break;
-    }
-    if (gintComTry > 5) {
-      ShowComStatus(softFace(177) + u' ' + QString::number(gintComTry));
-      DelayNms(10);
-    }
-  } while (gintComTry < 25);
-  host.setChkStopComValue(false);
-  host.setChkStopComVisible(false);
-  DelayNms(1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  CloseCom();
-  ShowComStatus(softFace(gintComErr == 0 ? 77 : 78));
-  host.setButtonEnabled(LinkHost::Button::WriteFlash, true);
-  gintComBusy = 0;
+    return gintComErr != -1;
+  });
 }
 
 }  // namespace modCommun

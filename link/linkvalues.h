@@ -20,7 +20,7 @@ extern QString gstrComBps;
 
 // The user asked to stop the transfer.
 extern std::int16_t gintStopCom;
-// A transfer runs.
+// A link step runs (the transfer runner holds it; see link/transfer.h).
 extern std::int16_t gintComBusy;
 // Result of the last group, attempt and run: 0 success, -1 failure.
 extern std::int16_t gintComErr;
@@ -40,9 +40,6 @@ extern std::int16_t gintUserCom;
 extern std::int16_t gintCommunBusy;
 // The read/write dialog's automatic firmware-update box is ticked (settings: Soft/Update).
 extern std::int16_t gintAutoUpdate;
-// A link step or the read/write dialog's transfer runs: no window starts another meanwhile
-// (the dialog's sequences are several link steps, with the link idle between them).
-inline bool TransferRunning() { return gintComBusy == -1 || gintCommunBusy == -1; }
 // -1 when the port dialog that a failed open showed was closed without OK.
 extern std::int16_t gintPortDialogCancel;
 

@@ -6,19 +6,27 @@
 //   "TX" starts a group and its send part, "RX" starts the reply part, "EN" ends the script,
 //   two upper-case hex digits are a byte to send or the byte that must come back,
 //   "VA" (reply part only) accepts any byte and keeps it in gbytRxDat.
-// The procedures leave their outcome in gintComErr (0 success, -1 failure). Everything runs
-// on the window thread; the waits (DelayNms) process window events.
-#include <QColor>
+// The procedures leave their outcome in gintComErr (0 success, -1 failure) and report what
+// happens through linkEvents() (link/linkevents.h); they touch no window. Every link step runs
+// through the transfer runner (link/transfer.h). Everything runs on the window thread; the
+// waits (DelayNms) process window events.
+#include "link/linkevents.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace modCommun {
 
 // ---- port access
-// Makes sure the port is open; sets gintOpenComErr. On failure shows the port dialog.
+// Makes sure the port is open; sets gintOpenComErr. On failure asks the port dialog.
 void OpenCom();
+// How a failed open lets the user pick another port (the port dialog, which the service
+// window sets up): true when the user closed it with OK. Without one, a failed open counts as
+// a dialog closed without OK. An empty function removes it.
+void SetPortDialog(std::function<bool()> dialog);
 void CloseCom();
 // Waits until n + 2 milliseconds have passed on a monotonic clock, processing window events.
 void DelayNms(int n);
@@ -30,9 +38,10 @@ void ConvComCode(const QString& script);
 void ProtocolCom();
 // Waits for the current group's reply of n tokens, compares it and keeps the "VA" bytes.
 void RxComDat(int n);
-// Runs a script as one complete run: open, up to 25 attempts, stop boxes, status texts, close.
+// Runs a script as one link step: open, up to 25 attempts, stop boxes, status texts, close.
 void ComProcSeq(const QString& script);
-// Shows a status text in the status labels of the service window and the read/write dialog.
+// Shows a status text in the status labels of the service window and the read/write dialog
+// (LinkEvents::comStatus).
 void ShowComStatus(const QString& text);
 // Polling turns a reply may take at attempt t (gintComTry); 10 in wake-up mode.
 int TurnLimit(int attempt, bool wakeUp);
@@ -71,11 +80,11 @@ std::int32_t GetDateCode();
 std::int32_t DateCodeOf(const QDateTime& moment);
 
 // ---- flash pages
-void ComWriteFlash();
-void ComReadFlash();
-// Grid colouring: mode 2 resets the text colours of the whole grid, mode 1 colours the cells
-// of first .. first + count - 1 by column group; any other mode or grid number does nothing.
-void SetGridComColor(int mode, int grid, std::int32_t first, std::int32_t count);
+// Writes the pages of the set from the image to the radio, in ascending order, between the
+// wake-up and the end-of-write step. Pages 7..49 among them make it a firmware write.
+void ComWriteFlash(const PageSet& pages);
+// Reads the pages of the set from the radio into the image, each checked by its sum.
+void ComReadFlash(const PageSet& pages);
 // Page scrambling with key index k (the radio does the reverse).
 void ScramblePage(const std::uint8_t* plain, std::uint8_t k, std::uint8_t* out);
 void DescramblePage(const std::uint8_t* scrambled, std::uint8_t k, std::uint8_t* out);
@@ -83,20 +92,16 @@ void DescramblePage(const std::uint8_t* scrambled, std::uint8_t k, std::uint8_t*
 int StepPercent(int done, int total);
 
 // ---- RAM transfers
-void ComWriteInRam();
-void ComReadInRam();
-void ComWriteExtRam();
-void ComReadExtRam();
+// The addresses first..last of the radio's internal RAM (0x30..0xFF) or external RAM
+// (0x000..0xAFF), written from gbytInRamDat / gbytExtRamDat or read into them, in one frame.
+// A range that is not chosen (-1), runs backwards, leaves the memory or does not fit a frame
+// is refused before the port opens.
+void ComWriteInRam(int first, int last);
+void ComReadInRam(int first, int last);
+void ComWriteExtRam(int first, int last);
+void ComReadExtRam(int first, int last);
 // Longest ranges one frame carries.
 inline constexpr int kMaxRamWrite = 1488;
 inline constexpr int kMaxRamRead = 1490;
 
 }  // namespace modCommun
-
-// Colours of the page boxes and grid cells.
-namespace linkcolors {
-inline const QColor kPageWrite{0, 0, 255};
-inline const QColor kPageSent{255, 0, 0};
-inline const QColor kPageRead{255, 255, 0};
-inline const QColor kPageFetched{255, 0, 255};
-}  // namespace linkcolors

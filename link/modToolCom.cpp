@@ -2,7 +2,7 @@
 
 #include "core/modMain.h"
 #include "core/program.h"
-#include "link/linkhost.h"
+#include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "platform/errortrap.h"
 
@@ -30,9 +30,19 @@ void SetComPortFailure(int port, const QString& reason) {
 }
 
 platform::SerialPort& ComPort() {
-  platform::SerialPort& port = linkHost().serialPort();
-  port.setResolver(&ComPortDevice);
+  static platform::SerialPort& port = [] () -> platform::SerialPort& {
+    static platform::SerialPort made;
+    made.setResolver(&ComPortDevice);
+    return made;
+  }();
   return port;
+}
+
+void SetComBps(int index) {
+  if (index < 0 || index >= static_cast<int>(kComBpsList.size()))
+    throw platform::RuntimeError(QStringLiteral("no line rate %1").arg(index));
+  ComPort().setSettings(QString::fromLatin1(kComBpsList[static_cast<std::size_t>(index)]) + QStringLiteral(",n,8,2"));
+  emit linkEvents().comBpsChosen(index);
 }
 
 void TestComPort(int port) {

@@ -36,6 +36,8 @@ class Grid {
   virtual void setCellForeColor(const QColor& color) = 0;
   virtual QColor CellForeColor(int row, int col) const = 0;
   virtual void setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) = 0;
+  // Scrolls the grid so that the cell (row, 1) is in view.
+  virtual void ShowRow(int row) = 0;
 
   // Column settings: contents centred both ways; a decimal column shows numeric texts through
   // its display format ("###.#####" shows five decimals, "00.0" one decimal with at least two

@@ -1,18 +1,17 @@
 #pragma once
-// The texts of the UI text table, one list per language (SoftFaceSimplified.cpp,
-// SoftFaceTraditional.cpp, SoftFaceEnglish.cpp). Each list gives the entries that carry a text,
-// as UTF-8, in index order; all three give the same indices.
+// The UI text table (SoftFaceTable.cpp): one row per entry that carries a text, holding the
+// entry's text in each of the three languages, so every language has the same entries.
 #include <span>
 
 namespace modSoftFace {
 
-struct SoftFaceText {
+struct SoftFaceRow {
   int index;
-  const char* text;
+  const char* simplified;   // language 1
+  const char* traditional;  // language 2
+  const char* english;      // language 3
 };
 
-std::span<const SoftFaceText> SimplifiedChineseTexts();
-std::span<const SoftFaceText> TraditionalChineseTexts();
-std::span<const SoftFaceText> EnglishTexts();
+std::span<const SoftFaceRow> SoftFaceRows();
 
 }  // namespace modSoftFace

@@ -2,8 +2,8 @@
 
 #include "core/modShowErr.h"
 #include "core/program.h"
-#include "platform/fonts.h"
 #include "platform/units.h"
+#include "platform/widgets/fonts.h"
 #include "shell/pictures.h"
 #include "shell/shellvalues.h"
 

@@ -54,11 +54,6 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
 
   // ---- file commands
   void NewFile();
-  // Reloads the template over the image, keeping the band limits and the model index, and
-  // redraws the channel page. False when the template could not be read (nothing changed).
-  static bool NewFileSol();
-  // Reads the template into the image; false (reported) when it cannot be read.
-  static bool InitTempArray();
   // Opens strFilePath, or the file the user picks when it is empty. True when a file was read.
   bool OpenFile(const QString& strFilePath);
   void SaveFile();

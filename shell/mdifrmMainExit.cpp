@@ -4,6 +4,16 @@
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
+#include "editor/frmChMem.h"
+#include "factory/frmAdjMode.h"
+#include "factory/frmMain.h"
+#include "firmware/frmFlashSoft.h"
+#include "link/dialogs/frmCommun.h"
+#include "link/dialogs/frmToolCom.h"
+#include "link/transfer.h"
+#include "shell/frmAboutSoft.h"
+#include "shell/frmShowErr.h"
+#include "shell/frmSplash.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modShellText.h"
 #include "shell/shellvalues.h"
@@ -24,17 +34,32 @@ bool startNewCopy() {
   return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
 }
 
-// The windows the exit closes, in this order; the main window follows last. A window that is
-// not loaded is skipped, one whose own close handler refuses stays.
-const char* const kExitOrder[] = {
-    "frmAboutSoft", "frmAdjMode", "frmAdjMore",   "frmChMem",  "frmCommun",
-    "frmCustomFre", "frmFlashSoft", "frmInputCode", "frmMain",   "frmPartFill",
-    "frmSetVolume", "frmShowErr", "frmSplash",    "frmToolCom", "frmVitualKey",
-};
+template <class... Windows>
+struct WindowTypes {};
+
+// The windows the exit closes, by type in this order; the main window follows last. A window
+// that is not loaded is skipped, one whose own close handler refuses stays. The order is the
+// names' order: frmAboutSoft, frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmCustomFre,
+// frmFlashSoft, frmInputCode, frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash,
+// frmToolCom, frmVitualKey; a window that is added takes its place here.
+using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmChMem, frmCommun, frmFlashSoft, frmMain, frmShowErr,
+                              frmSplash, frmToolCom>;
+
+template <class Window>
+void closeWindowsOf() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  for (QWidget* w : widgets) {
+    if (!qobject_cast<Window*>(w)) continue;
+    modShowErr::Trap(QStringLiteral("mdifrmMain->MDIForm_QueryUnload"), [w] { w->close(); });
+  }
+}
+
+template <class... Windows>
+void closeInOrder(WindowTypes<Windows...>) {
+  (closeWindowsOf<Windows>(), ...);
+}
 
 }  // namespace
-
-bool transferRunning();  // with the link's values
 
 void mdifrmMain::SetRestartStarter(std::function<bool()> starter) {
   restartStarter() = std::move(starter);
@@ -53,7 +78,7 @@ void mdifrmMain::mnuLangSel_Click(int language) {
 
 void mdifrmMain::SwiLangFace(int intLang) {
   modShowErr::Trap(QStringLiteral("mdifrmMain->SwiLangFace"), [this, intLang] {
-    if (transferRunning()) {
+    if (modCommun::TransferRunning()) {
       msgBox(modShellText::ExitWhileBusy(), QMessageBox::Ok, QMessageBox::Warning);
       return;
     }
@@ -102,7 +127,7 @@ bool mdifrmMain::queryUnload() {
   modShowErr::Trap(QStringLiteral("mdifrmMain->MDIForm_QueryUnload"), [&] {
     // A transfer must end before the program does: its port and its data would be left
     // behind in a process without a window.
-    if (transferRunning()) {
+    if (modCommun::TransferRunning()) {
       msgBox(modShellText::ExitWhileBusy(), QMessageBox::Ok, QMessageBox::Warning);
       return;
     }
@@ -117,12 +142,4 @@ bool mdifrmMain::queryUnload() {
   return closing;
 }
 
-void mdifrmMain::closeOtherWindows() {
-  for (const char* name : kExitOrder) {
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget* w : widgets) {
-      if (qstrcmp(w->metaObject()->className(), name) != 0) continue;
-      modShowErr::Trap(QStringLiteral("mdifrmMain->MDIForm_QueryUnload"), [w] { w->close(); });
-    }
-  }
-}
+void mdifrmMain::closeOtherWindows() { closeInOrder(ExitOrder{}); }

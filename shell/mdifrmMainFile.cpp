@@ -6,6 +6,7 @@
 #include "core/modAdjMode.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
+#include "core/template.h"
 #include "editor/frmChMem.h"
 #include "platform/paths.h"
 #include "shell/mdifrmMain.h"
@@ -20,16 +21,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// New and the band presets keep the band limits (0xE700..0xE70F) and the model index (0xE710).
-constexpr int kKeptFirst = 0xE700;
-constexpr int kKeptCount = 17;
-
-QString templateFile() { return platform::inProgramFolder(QStringLiteral("dhcpqec.def")); }
-
-}  // namespace
-
 void mdifrmMain::NewFile() {
   modShowErr::Trap(QStringLiteral("mdifrmMain->NewFile"), [this] {
     if (msgBox(softFace(74), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) !=
@@ -37,29 +28,14 @@ void mdifrmMain::NewFile() {
       return;
     // The current file becomes the untitled one only when the template was read: otherwise
     // the data are still those of the current file, and the user is told.
-    if (!NewFileSol()) {
-      msgBox(modShellText::TemplateNotRead(templateFile()), QMessageBox::Ok,
+    if (!modTemplate::NewFileSol()) {
+      msgBox(modShellText::TemplateNotRead(modTemplate::TemplateFile()), QMessageBox::Ok,
              QMessageBox::Critical);
       return;
     }
     gstrDatFile = gstrUntitledFile;
     ShowDatFilePanel();
   });
-}
-
-bool mdifrmMain::NewFileSol() {
-  std::array<std::uint8_t, kKeptCount> kept{};
-  std::copy_n(gbytIicDat.begin() + kKeptFirst, kKeptCount, kept.begin());
-  const bool read = InitTempArray();
-  std::copy(kept.begin(), kept.end(), gbytIicDat.begin() + kKeptFirst);
-  frmChMem::get().cboGridChCtdcs->setVisible(false);
-  modChMem::SoftDisplay();
-  return read;
-}
-
-bool mdifrmMain::InitTempArray() {
-  return modShowErr::Trap(QStringLiteral("mdifrmMain->InitTempArray"),
-                          [] { modAdjMode::ReadDatFile(templateFile()); });
 }
 
 bool mdifrmMain::OpenFile(const QString& strFilePath) {

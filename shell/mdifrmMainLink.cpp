@@ -1,13 +1,8 @@
-// What the main window does with the radio link: the port panel, the port command, and
-// whether a transfer runs.
-#include "link/frmToolCom.h"
-#include "link/linkhost.h"
+// What the main window does with the radio link: the port panel and the port command.
+#include "link/dialogs/frmToolCom.h"
+#include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "shell/mdifrmMain.h"
-
-// A transfer runs: the link is busy, or the read/write dialog is between the steps of its
-// transfer.
-bool transferRunning() { return gintComBusy == -1 || gintCommunBusy == -1; }
 
 void mdifrmMain::ShowComPanel() { SetPanelText(2, QStringLiteral("COM%1").arg(gintComPort)); }
 

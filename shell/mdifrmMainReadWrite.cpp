@@ -2,7 +2,7 @@
 // window, set up for the one transfer. A write first commits the tone being typed in the
 // channel grid, so that it reaches the radio.
 #include "editor/frmChMem.h"
-#include "link/frmCommun.h"
+#include "link/dialogs/frmCommun.h"
 #include "shell/mdifrmMain.h"
 
 void mdifrmMain::mnuReadFre_Click() { frmCommun::ShowModal(this, frmCommun::Mode::Read); }

@@ -11,6 +11,7 @@
 #include "core/volume.h"
 #include "editor/frmChMem.h"
 #include "factory/frmMain.h"
+#include "firmware/modFlashSoft.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
@@ -42,8 +43,11 @@ void mdifrmMain::SoftInit() {
         gintComPort = static_cast<std::int16_t>(settingPort);
 
         // 2. the service window, hidden: the factory display flag, the port of section Config
-        //    (tested, or the first port that opens), the link's tables
+        //    (tested, or the first port that opens), the link's tables; the firmware the write
+        //    may install, chosen on the firmware page
         frmMain::get();
+        modFlashSoft::InitSoftVerList();
+        modFlashSoft::OfferFirmwareChoice();
 
         // 3, 4. the port of section Setting; when the port in use failed, the first that opens
         modToolCom::TestComPort(settingPort);

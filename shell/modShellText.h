@@ -1,10 +1,16 @@
 #pragma once
-// Messages of the shell that the UI text table does not hold, in the three languages (chosen
-// by gintLanguage like the table): the failures that the program shows where it once stayed
-// silent.
+// The shell's own messages: the failures that the program shows where it once stayed silent.
+// Their texts are rows of the UI text table (SoftFaceTable.cpp), after the designed entries.
 #include <QString>
 
 namespace modShellText {
+
+inline constexpr int kStartFailed = 990;
+inline constexpr int kHelpNotOpened = 991;
+inline constexpr int kLanguageNotStored = 992;
+inline constexpr int kRestartFailed = 993;
+inline constexpr int kTemplateNotRead = 994;
+inline constexpr int kExitWhileBusy = 995;
 
 // The start-up stopped at a step; detail says what failed.
 QString StartFailed(const QString& detail);

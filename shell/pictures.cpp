@@ -1,6 +1,6 @@
 #include "shell/pictures.h"
 
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>

@@ -2,12 +2,11 @@
 // pacing its line at 9600 baud 8N2, each divided by the line time of the bytes that crossed
 // the line (11 bits a byte). Target: both ratios under 1.10.
 #include "core/image.h"
-#include "factory/frmAdjMode.h"
-#include "firmware/modFlashSoft.h"
-#include "link/linkhost.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modEncode.h"
+#include "link/modToolCom.h"
+#include "link/wholeradio.h"
 #include "support/testing.h"
 
 #include "link_bench.h"
@@ -56,17 +55,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   testing_support::ProgramFolder folder;
   radio::SimulatedRadio radio;
-  FakeHost host;
+  LinkRecord seen;
   gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
   pointPort(folder, 1, radio.devicePath());
   for (int n = 2; n <= 16; ++n) pointPort(folder, n, QString());
   gintComPort = 1;
-  setLinkHost(&host);
   useEnglishLinkTexts();
   modEncode::InitFlashCodeTbl();
   modCommun::InitComCode();
-  modFlashSoft::InitSoftVerList();
-  host.setCboComBpsListIndex(6);
+  modToolCom::SetComBps(6);
 
   QByteArray flash(kImageSize, 0);
   for (char& b : flash) b = static_cast<char>(QRandomGenerator::global()->bounded(256));
@@ -76,8 +73,7 @@ int main(int argc, char** argv) {
   gintAutoUpdate = 0;
 
   std::printf("whole-radio transfers at %d baud 8N2 (target ratio under 1.10)\n", kBaud);
-  print("read (user)", measure(radio, [] { frmAdjMode::get().cmdRead_Click(); }));
-  print("write (user)", measure(radio, [] { frmAdjMode::get().cmdWrite_Click(); }));
-  setLinkHost(nullptr);
+  print("read (user)", measure(radio, [] { modWholeRadio::Read(); }));
+  print("write (user)", measure(radio, [] { modWholeRadio::Write(); }));
   return 0;
 }

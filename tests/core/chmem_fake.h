@@ -4,7 +4,7 @@
 #include "core/bands.h"
 #include "core/chmemview.h"
 #include "core/program.h"
-#include "platform/flexgrid.h"
+#include "platform/widgets/flexgrid.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,5 +1,5 @@
 // The alignment window's whole-radio read and write as factory transfers, with the real service
-// window as the link's host, against the simulated radio.
+// window showing them, against the simulated radio.
 #include "core/image.h"
 #include "core/modMain.h"
 #include "core/program.h"
@@ -9,8 +9,11 @@
 #include "firmware/modFlashSoft.h"
 #include "link/linkvalues.h"
 #include "link/protocol.h"
+#include "link/transfer.h"
+#include "link/wholeradio.h"
 #include "shell/modSoftFace.h"
 #include "support/firmware_hex.h"
+#include "support/link_values.h"
 #include "support/testing.h"
 
 #include "simulated_radio.h"
@@ -40,6 +43,7 @@ class AlignmentWindow : public ::testing::Test {
   radio::SimulatedRadio radio;
 
   void SetUp() override {
+    testing_support::resetLinkValues();
     gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
     for (int n = 1; n <= 16; ++n)
       modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
@@ -48,10 +52,10 @@ class AlignmentWindow : public ::testing::Test {
     modSoftFace::InitSoftFaceStr();
     gvarSoftVerList.clear();
     gstrSoftSpecial.clear();
-    frmMain::get();  // the link's host, with the firmware table
-    gintUserCom = 0;
-    gintAutoUpdate = 0;
-    gintStopCom = 0;
+    // as the start-up leaves them: the service window, the firmware table and page
+    frmMain::get();
+    modFlashSoft::InitSoftVerList();
+    modFlashSoft::OfferFirmwareChoice();
     radio.setFlash(0, randomBytes(kImageSize));
     const QByteArray image = randomBytes(kImageSize);
     std::copy(image.begin(), image.end(), gbytIicDat.begin());
@@ -60,6 +64,8 @@ class AlignmentWindow : public ::testing::Test {
     frmFlashSoft::unload();
     frmAdjMode::unload();
     frmMain::unload();
+    modWholeRadio::SetFirmwareChoice(nullptr);
+    testing_support::resetLinkValues();
   }
 
   static QList<int> tickedBoxes() {
@@ -89,12 +95,12 @@ TEST_F(AlignmentWindow, TheWriteButtonSendsPageSixtyTwoTooAndNothingWhileATransf
   gintComBusy = -1;
   w.cmdWrite->click();
   gintComBusy = 0;
-  // Nor while the read/write dialog's transfer runs (between its link steps); the service
-  // window's auto-write tick waits as well.
-  gintCommunBusy = -1;
-  w.cmdWrite->click();
-  frmMain::get().tmrAutoWr_Timer();
-  gintCommunBusy = 0;
+  // Nor while another transfer runs (between its link steps); the service window's auto-write
+  // tick waits as well.
+  EXPECT_TRUE(modCommun::RunTransfer([&w] {
+    w.cmdWrite->click();
+    frmMain::get().tmrAutoWr_Timer();
+  }));
   EXPECT_TRUE(radio.frames().isEmpty());
 
   const QByteArray radio58 = radio.page(58);

@@ -1,13 +1,17 @@
-// The service window as the radio link's host, run for real on the offscreen platform against
-// a simulated radio.
+// The service window showing what the radio link does, run for real on the offscreen platform
+// against a simulated radio.
 #include "core/image.h"
+#include "core/modGridFlash.h"
 #include "core/modMain.h"
 #include "core/program.h"
 #include "factory/frmMain.h"
-#include "link/frmToolCom.h"
+#include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
+#include "link/modToolCom.h"
+#include "platform/widgets/flexgrid.h"
 #include "shell/modSoftFace.h"
+#include "support/link_values.h"
 #include "support/testing.h"
 
 #include "simulated_radio.h"
@@ -31,13 +35,18 @@ class ServiceWindow : public ::testing::Test {
   radio::SimulatedRadio radio;
 
   void SetUp() override {
+    testing_support::resetLinkValues();
     gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
     point(1, radio.devicePath());
     for (int n = 2; n <= 16; ++n) point(n, QString());
     gintLanguage = 3;
     modSoftFace::InitSoftFaceStr();
   }
-  void TearDown() override { frmMain::unload(); }
+  void TearDown() override {
+    frmMain::unload();
+    modGridFlash::SetIicDatToFlashGridHandler({});
+    testing_support::resetLinkValues();
+  }
 
   void point(int n, const QString& device) {
     modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
@@ -52,13 +61,13 @@ TEST_F(ServiceWindow, LoadTakesTheConfiguredPortAtNineThousandSixHundredBaud) {
   EXPECT_EQ(gintComPortState.at(1), 1);
   EXPECT_EQ(w.cmdPort->text(), QStringLiteral("端口 1"));
   EXPECT_EQ(w.cboComBps->currentText(), QStringLiteral("9600"));
-  EXPECT_EQ(w.comCommun.Settings(), QStringLiteral("9600,n,8,2"));
+  EXPECT_EQ(modToolCom::ComPort().Settings(), QStringLiteral("9600,n,8,2"));
   EXPECT_EQ(gintOpenComErr, -1);
   EXPECT_FALSE(w.chkStopCom->isVisible());
   EXPECT_EQ(gstrComTx.at(0), QStringLiteral("TX5A31974C54EE"));  // the link's tables are filled
 
   w.cboComBps->setCurrentIndex(8);  // choosing 19200
-  EXPECT_EQ(w.comCommun.Settings(), QStringLiteral("19200,n,8,2"));
+  EXPECT_EQ(modToolCom::ComPort().Settings(), QStringLiteral("19200,n,8,2"));
 }
 
 TEST_F(ServiceWindow, AFailingConfiguredPortGivesWayToTheFirstThatOpens) {
@@ -81,7 +90,7 @@ TEST_F(ServiceWindow, AnExchangeShowsItsStatusAndSettings) {
   EXPECT_EQ(w.lblBpsDat->text(), QStringLiteral("9600,n,8,2"));
   EXPECT_TRUE(w.cmdWriteFlash->isEnabled());
   EXPECT_FALSE(w.chkStopCom->isVisible());
-  EXPECT_FALSE(w.comCommun.PortOpen());
+  EXPECT_FALSE(modToolCom::ComPort().PortOpen());
   EXPECT_EQ(radio.frameCount(0x31), 1);
 }
 
@@ -124,9 +133,13 @@ TEST_F(ServiceWindow, PageButtonsMoveTheTickedPages) {
   EXPECT_EQ(radio.page(52), QByteArray(reinterpret_cast<const char*>(gbytIicDat.data() + pageAddress(52)), kPageSize));
   EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));
   EXPECT_EQ(w.lblComStatus->text(), QStringLiteral("Write Successful"));
+  // Boxes 6..63 painted blue at the attempt, the page sent red, boxes below 6 left alone; the
+  // boxes the write holds (0..5, 60, 61, 63) and its button enabled again.
   EXPECT_EQ(w.chkFlashPage[52]->palette().color(QPalette::Window), QColor(255, 0, 0));
   EXPECT_EQ(w.chkFlashPage[53]->palette().color(QPalette::Window), QColor(0, 0, 255));
-  EXPECT_TRUE(w.chkFlashPage[0]->isEnabled());
+  EXPECT_NE(w.chkFlashPage[5]->palette().color(QPalette::Window), QColor(0, 0, 255));
+  for (int p : {0, 5, 60, 61, 63}) EXPECT_TRUE(w.chkFlashPage[static_cast<std::size_t>(p)]->isEnabled()) << p;
+  EXPECT_TRUE(w.cmdWriteFlash->isEnabled());
   EXPECT_EQ(w.cboComBps->currentIndex(), 6);
 
   std::fill(gbytIicDat.begin(), gbytIicDat.end(), 0);
@@ -186,6 +199,102 @@ TEST_F(ServiceWindow, RamListsOfferTheAddressesAndKeepFirstBeforeLast) {
   EXPECT_EQ(gintComErr, 0);
   EXPECT_EQ(gbytInRamDat.at(0xFF), 0x5C);
   EXPECT_EQ(w.lblComStatus->text(), QStringLiteral("Read Successful"));
+}
+
+TEST_F(ServiceWindow, ATransferStartsTheRunningAutoWriteIntervalAgain) {
+  frmMain& w = frmMain::get();
+  w.chkFlashPage[50]->setChecked(true);
+  w.cmdWriteFlash->click();
+  EXPECT_FALSE(w.tmrAutoWr->isActive());  // not running: left alone
+  w.txtWrInterval->setText(QStringLiteral("2500"));
+  w.tmrAutoWr->start();
+  w.cmdReadFlash->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_TRUE(w.tmrAutoWr->isActive());
+  EXPECT_EQ(w.tmrAutoWr->interval(), 2500);
+  w.tmrAutoWr->stop();
+}
+
+// Memory grids of the window's sizes (Flash 4096 rows, internal RAM 16, external RAM 176).
+class MemoryGrids : public ServiceWindow {
+ protected:
+  std::array<platform::FlexGrid, 4> grids;
+  QList<std::pair<int, int>> flashRefreshes;
+  void SetUp() override {
+    ServiceWindow::SetUp();
+    const int dataRows[4] = {0, 4096, 16, 176};
+    frmMain& w = frmMain::get();
+    for (int g = 1; g <= 3; ++g) {
+      platform::FlexGrid& grid = grids[static_cast<std::size_t>(g)];
+      grid.setRows(dataRows[g] + 1);
+      grid.setCols(17);
+      grid.resize(400, 300);
+      grid.setRangeForeColor(1, 1, dataRows[g], 16, QColor(Qt::white));
+      w.memoryGrid[static_cast<std::size_t>(g)] = &grid;
+    }
+    modGridFlash::SetIicDatToFlashGridHandler([this](std::int32_t first, std::int32_t last) {
+      flashRefreshes.append({first, last});
+      return 0;
+    });
+  }
+  void TearDown() override {
+    frmMain::get().memoryGrid.fill(nullptr);
+    ServiceWindow::TearDown();
+  }
+  static int rowOf(int address) { return address / 16 + 1; }
+};
+
+TEST_F(MemoryGrids, ColouringGoesByColumnGroup) {
+  frmMain& w = frmMain::get();
+  const platform::FlexGrid& g = grids[1];
+  w.SetGridComColor(1, 1, 0x10, 16);
+  for (int col = 1; col <= 16; ++col) {
+    const QColor expected = col <= 4 ? QColor(255, 0, 0) : col <= 8 ? QColor(245, 50, 210)
+                          : col <= 12 ? QColor(0, 0, 255) : QColor(245, 115, 10);
+    EXPECT_EQ(g.CellForeColor(2, col), expected) << col;
+    EXPECT_EQ(g.CellForeColor(1, col), QColor(Qt::white));
+  }
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 16);
+
+  w.SetGridComColor(0, 1, 0x20, 16);  // an unticked colour box: nothing
+  w.SetGridComColor(1, 4, 0x20, 16);  // no such grid: nothing
+  EXPECT_EQ(g.CellForeColor(3, 1), QColor(Qt::white));
+  w.SetGridComColor(2, 1, 0, 0);
+  EXPECT_EQ(g.CellForeColor(2, 1), QColor(0, 0, 0));
+  EXPECT_EQ(g.CellForeColor(4096, 16), QColor(0, 0, 0));
+}
+
+TEST_F(MemoryGrids, TransferredPagesAreColouredAndReadPagesRefreshed) {
+  frmMain& w = frmMain::get();
+  w.chkSoftShowGrid->setChecked(true);
+  w.chkGridFlashColor->setChecked(true);
+  w.chkFlashPage[3]->setChecked(true);
+  w.chkFlashPage[50]->setChecked(true);
+  w.cmdWriteFlash->click();
+  ASSERT_EQ(gintComErr, 0);
+  const platform::FlexGrid& g = grids[1];
+  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(3)), 1), QColor(0, 0, 0));  // pages below 4 are not coloured by the write
+  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(50)), 1), QColor(255, 0, 0));
+  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(50)) + 63, 16), QColor(245, 115, 10));
+  EXPECT_TRUE(flashRefreshes.isEmpty());
+
+  w.cmdReadFlash->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(flashRefreshes, (QList<std::pair<int, int>>{{0x0C00, 0x0FFF}, {0xC800, 0xCBFF}}));
+  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(3)), 1), QColor(255, 0, 0));  // the read colours every page it stored
+}
+
+TEST_F(MemoryGrids, ARamReadColoursItsRange) {
+  frmMain& w = frmMain::get();
+  w.chkGridExtRamColor->setChecked(true);
+  w.chkInitInExtRamAddr[1]->setChecked(true);  // 0x000..0x0FF chosen
+  radio.setExtRam(0, QByteArray(256, 0x42));
+  w.cmdRdExtRam->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(gbytExtRamDat.at(0xFF), 0x42);
+  EXPECT_EQ(grids[3].CellForeColor(16, 16), QColor(245, 115, 10));  // 0xFF coloured by its column
+  EXPECT_EQ(grids[3].CellForeColor(17, 1), QColor(0, 0, 0));        // 0x100 outside the range
 }
 
 TEST_F(ServiceWindow, LooksRight) {

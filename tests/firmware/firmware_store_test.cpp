@@ -1,13 +1,13 @@
 // The firmware the program can install: the model/version table, the stamp rules, the line
 // store read from version files, and the firmware page loading a version into the image.
+#include "core/hexload.h"
 #include "core/image.h"
 #include "core/modMain.h"
 #include "core/program.h"
-#include "factory/hexload.h"
 #include "firmware/frmFlashSoft.h"
 #include "firmware/modFlashSoft.h"
-#include "platform/combobox.h"
 #include "platform/errortrap.h"
+#include "platform/widgets/combobox.h"
 #include "support/firmware_hex.h"
 #include "support/testing.h"
 

@@ -4,6 +4,7 @@
 #include "core/modShowErr.h"
 #include "link/modCommun.h"
 #include "link/protocol.h"
+#include "link/transfer.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -27,11 +28,11 @@ TEST_F(Exchange, ACorrectReplySucceedsAtTheFirstAttempt) {
   EXPECT_EQ(gintComErr, 0);
   EXPECT_EQ(gintComTry, 0);
   EXPECT_EQ(gintComBusy, 0);
-  EXPECT_FALSE(host.port.PortOpen());
-  EXPECT_EQ(host.statuses, QStringList{QStringLiteral("Communication success")});
-  EXPECT_EQ(dialogStatuses, host.statuses);  // the read/write dialog's line shows the same
-  EXPECT_EQ(host.bpsDat, QStringLiteral("9600,n,8,2"));
-  EXPECT_EQ(host.events, (QStringList{QStringLiteral("WriteFlash off"), QStringLiteral("WriteFlash on")}));
+  EXPECT_FALSE(linkPort().PortOpen());
+  EXPECT_EQ(seen.statuses, QStringList{QStringLiteral("Communication success")});
+  EXPECT_EQ(seen.dialogStatuses, seen.statuses);  // the read/write dialog's line shows the same
+  EXPECT_EQ(seen.lineSettings, QStringLiteral("9600,n,8,2"));
+  EXPECT_EQ(seen.events, (QStringList{QStringLiteral("Script started"), QStringLiteral("Script ended ok")}));
   const auto frames = radio.frames();
   ASSERT_EQ(frames.size(), 1);
   EXPECT_EQ(frames[0].bytes, QByteArray::fromHex("5A31974C54EE"));
@@ -64,11 +65,11 @@ TEST_F(Exchange, AWrongByteFailsAtOnceAndEveryAttemptIsCounted) {
   QStringList expected;
   for (int n = 6; n <= 25; ++n) expected << QStringLiteral("Try Times %1").arg(n);
   expected << QStringLiteral("Communication failed");
-  EXPECT_EQ(host.statuses, expected);
+  EXPECT_EQ(seen.statuses, expected);
   // The service window's stop box showed during the run and is hidden again at its end.
-  EXPECT_EQ(host.events.count(QStringLiteral("stop visible")), 1);
-  EXPECT_FALSE(host.stopVisible);
-  EXPECT_FALSE(host.port.PortOpen());
+  EXPECT_EQ(seen.events.count(QStringLiteral("stop visible")), 1);
+  EXPECT_FALSE(seen.stopVisible);
+  EXPECT_FALSE(linkPort().PortOpen());
   EXPECT_EQ(gintComBusy, 0);
 }
 
@@ -76,26 +77,26 @@ TEST_F(Exchange, StopBoxesShowAfterTheFirstAndAfterTheThirdFailure) {
   struct Case { int failures; bool dialogBox; bool serviceBox; };
   for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, false}, Case{3, true, true}}) {
     radio.changeReplyByte(kHello, 2, 1, c.failures);
-    host.events.clear();
-    dialogStopBoxShown = 0;
+    seen.events.clear();
+    seen.dialogStopBoxShown = 0;
     modCommun::ComProcSeq(helloScript());
     EXPECT_EQ(gintComErr, 0) << c.failures;
     EXPECT_EQ(gintComTry, c.failures);
-    EXPECT_EQ(dialogStopBoxShown > 0, c.dialogBox) << c.failures;
-    EXPECT_EQ(host.events.contains(QStringLiteral("stop visible")), c.serviceBox) << c.failures;
-    EXPECT_FALSE(host.stopVisible);
+    EXPECT_EQ(seen.dialogStopBoxShown > 0, c.dialogBox) << c.failures;
+    EXPECT_EQ(seen.events.contains(QStringLiteral("stop visible")), c.serviceBox) << c.failures;
+    EXPECT_FALSE(seen.stopVisible);
   }
 }
 
 TEST_F(Exchange, TheServiceWindowsStopBoxEndsTheRunAfterTheThirdFailure) {
   radio.changeReplyByte(kHello, 5, 1, 1000);
-  host.tickStopWhenShown = true;
+  seen.tickStopWhenShown = true;
   modCommun::ComProcSeq(helloScript());
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(radio.frameCount(kHello), 3);
-  EXPECT_EQ(host.statuses, QStringList{QStringLiteral("Communication failed")});
-  EXPECT_FALSE(host.stopTicked);
-  EXPECT_FALSE(host.stopVisible);
+  EXPECT_EQ(seen.statuses, QStringList{QStringLiteral("Communication failed")});
+  EXPECT_FALSE(modCommun::StopBoxTicked());
+  EXPECT_FALSE(seen.stopVisible);
 }
 
 TEST_F(Exchange, AStopRequestFailsEvenACorrectRadio) {
@@ -103,7 +104,7 @@ TEST_F(Exchange, AStopRequestFailsEvenACorrectRadio) {
   modCommun::ComProcSeq(helloScript());
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(radio.frameCount(kHello), 25);
-  EXPECT_EQ(host.statuses.last(), QStringLiteral("Communication failed"));
+  EXPECT_EQ(seen.statuses.last(), QStringLiteral("Communication failed"));
   EXPECT_EQ(gintStopCom, -1);  // a run does not clear the request
 }
 
@@ -136,8 +137,8 @@ TEST_F(Exchange, APortThatDoesNotOpenShowsThePortDialogAndFailsWithoutText) {
   modCommun::ComProcSeq(helloScript());
   EXPECT_EQ(gintOpenComErr, -1);
   EXPECT_EQ(gintComErr, -1);
-  EXPECT_EQ(host.portDialogs, 1);
-  EXPECT_TRUE(host.statuses.isEmpty());
+  EXPECT_EQ(seen.portDialogs, 1);
+  EXPECT_TRUE(seen.statuses.isEmpty());
   EXPECT_EQ(gintComBusy, 0);
   EXPECT_TRUE(modShowErr::Notices().contains(QStringLiteral("modCommun->OpenCom")));
   EXPECT_TRUE(radio.frames().isEmpty());
@@ -149,10 +150,10 @@ TEST_F(Exchange, AnOpenPortStaysOpenAndKeepsItsNumber) {
   gintComPort = 2;  // changed meanwhile: the open port is not touched
   modCommun::OpenCom();
   EXPECT_EQ(gintOpenComErr, 0);
-  EXPECT_TRUE(host.port.PortOpen());
-  EXPECT_EQ(host.port.CommPort(), 1);
+  EXPECT_TRUE(linkPort().PortOpen());
+  EXPECT_EQ(linkPort().CommPort(), 1);
   modCommun::CloseCom();
-  EXPECT_FALSE(host.port.PortOpen());
+  EXPECT_FALSE(linkPort().PortOpen());
 }
 
 TEST(Waits, DelayNmsWaitsTwoMoreMillisecondsAndKeepsEventsFlowing) {

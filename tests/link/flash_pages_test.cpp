@@ -1,5 +1,5 @@
 // Flash page transfers against the simulated radio: the bytes on the wire, the image and the
-// radio's memory afterwards, the texts and the service window's boxes.
+// radio's memory afterwards, the texts and what the link reports of its pages.
 #include "link_bench.h"
 
 #include "core/image.h"
@@ -22,9 +22,10 @@ class FlashPages : public RadioBench {
     RadioBench::SetUp();
     gbytIicDat.fill(0xFF);
   }
-  void tick(std::initializer_list<int> pages) {
-    host.pageTicked.fill(false);
-    for (int p : pages) host.pageTicked.at(static_cast<std::size_t>(p)) = true;
+  modCommun::PageSet pages;
+  void tick(std::initializer_list<int> list) {
+    pages.reset();
+    for (int p : list) pages.set(static_cast<std::size_t>(p));
   }
   static QByteArray randomPage() {
     QByteArray page(kPageSize, 0);
@@ -49,19 +50,19 @@ class FlashPages : public RadioBench {
 };
 
 TEST_F(FlashPages, DataAndProgramPagesMakeTheRoundTrip) {
-  const int pages[] = {7, 49, 50, 58, 62, 63};
+  const int list[] = {7, 49, 50, 58, 62, 63};
   std::map<int, QByteArray> written;
-  for (int p : pages) setImagePage(p, written[p] = randomPage());
+  for (int p : list) setImagePage(p, written[p] = randomPage());
   tick({7, 49, 50, 58, 62, 63});
-  modCommun::ComWriteFlash();
+  modCommun::ComWriteFlash(pages);
   ASSERT_EQ(gintComErr, 0);
-  for (int p : pages) EXPECT_EQ(radio.page(p), written[p]) << "radio page " << p;
+  for (int p : list) EXPECT_EQ(radio.page(p), written[p]) << "radio page " << p;
   EXPECT_EQ(radio.page(51), QByteArray(kPageSize, char(0xFF)));  // untouched
 
   gbytIicDat.fill(0);
-  modCommun::ComReadFlash();
+  modCommun::ComReadFlash(pages);
   ASSERT_EQ(gintComErr, 0);
-  for (int p : pages) EXPECT_EQ(imagePage(p), written[p]) << "image page " << p;
+  for (int p : list) EXPECT_EQ(imagePage(p), written[p]) << "image page " << p;
   EXPECT_EQ(imagePage(51), QByteArray(kPageSize, 0));  // not ticked, not read
 
   // Each page went out under a key index of its own, and the radio chose its own on the reads.
@@ -97,7 +98,7 @@ TEST_F(FlashPages, ScramblingHidesEvenAUniformPage) {
 TEST_F(FlashPages, WritingPageFiftyAlone) {
   setImagePage(50, randomPage());
   tick({50});
-  modCommun::ComWriteFlash();
+  modCommun::ComWriteFlash(pages);
   ASSERT_EQ(gintComErr, 0);
   EXPECT_EQ(commands(), (QList<std::uint8_t>{kHello, 0x32, 0x39, kHello, kControl}));
   const QByteArray frame = radio.frames(0x39)[0].bytes;
@@ -105,23 +106,21 @@ TEST_F(FlashPages, WritingPageFiftyAlone) {
   EXPECT_EQ(frame[6], 50);
   EXPECT_EQ(radio.frames(0x32)[0].bytes.mid(6), QByteArray::fromHex("E67FCF"));  // program mode
   EXPECT_EQ(radio.controls()[0].kind, radio::Control::EndOfWriteB);
-  EXPECT_EQ(host.statuses, (QStringList{"Writing...3 %", "Try To Write...", "Writing...33 %", "Writing...67 %",
+  EXPECT_EQ(seen.statuses, (QStringList{"Writing...3 %", "Try To Write...", "Writing...33 %", "Writing...67 %",
                                         "Writing...100 %", "Write Successful"}));
   EXPECT_EQ(gintComPercent, 100);
-  EXPECT_EQ(host.rightCount, QStringLiteral("1"));
-  // Boxes 6..63 painted blue at the attempt, the page sent red; guarded boxes enabled again.
-  EXPECT_EQ(host.pageColor[50], QColor(255, 0, 0));
-  EXPECT_EQ(host.pageColor[51], QColor(0, 0, 255));
-  EXPECT_FALSE(host.pageColor[5].isValid());
-  for (bool enabled : host.pageEnabled) EXPECT_TRUE(enabled);
-  EXPECT_TRUE(host.buttons[LinkHost::Button::WriteFlash]);
+  // One attempt, page 50 sent and done; the step ended well, its port closed.
+  EXPECT_EQ(seen.attempts, QList{modCommun::TransferKind::WriteFlash});
+  EXPECT_EQ(seen.started(modCommun::TransferKind::WriteFlash), QList{50});
+  EXPECT_EQ(seen.done(modCommun::TransferKind::WriteFlash), QList{50});
+  EXPECT_EQ(seen.events, (QStringList{"WriteFlash started", "WriteFlash ended ok"}));
   EXPECT_EQ(gintComBusy, 0);
-  EXPECT_FALSE(host.port.PortOpen());
+  EXPECT_FALSE(linkPort().PortOpen());
 }
 
 TEST_F(FlashPages, AFirmwarePageEndsWithoutAHello) {
   tick({7});
-  modCommun::ComWriteFlash();
+  modCommun::ComWriteFlash(pages);
   ASSERT_EQ(gintComErr, 0);
   EXPECT_EQ(commands(), (QList<std::uint8_t>{kHello, 0x32, 0x33, kControl}));
   EXPECT_EQ(radio.controls()[0].kind, radio::Control::EndOfWriteA);
@@ -129,23 +128,23 @@ TEST_F(FlashPages, AFirmwarePageEndsWithoutAHello) {
 
 TEST_F(FlashPages, WithNoPageTickedOnlyTheFrameStepsRun) {
   tick({});
-  modCommun::ComWriteFlash();
+  modCommun::ComWriteFlash(pages);
   EXPECT_EQ(gintComErr, 0);
   EXPECT_EQ(commands(), (QList<std::uint8_t>{kHello, 0x32, kHello, kControl}));
-  EXPECT_EQ(host.statusesStartingWith("Writing..."), (QStringList{"Writing...3 %", "Writing...50 %", "Writing...100 %"}));
+  EXPECT_EQ(seen.statusesStartingWith("Writing..."), (QStringList{"Writing...3 %", "Writing...50 %", "Writing...100 %"}));
 
   radio.clearLog();
-  host.statuses.clear();
-  modCommun::ComReadFlash();
+  seen.statuses.clear();
+  modCommun::ComReadFlash(pages);
   EXPECT_EQ(gintComErr, 0);
   EXPECT_EQ(commands(), (QList<std::uint8_t>{kHello, 0x32}));
   EXPECT_EQ(radio.frames(0x32)[0].bytes.mid(6), QByteArray::fromHex("7702BB"));  // flash-read mode
-  EXPECT_EQ(host.statuses, (QStringList{"Try To Read.....", "Reading...100 %", "Read Successful"}));
+  EXPECT_EQ(seen.statuses, (QStringList{"Try To Read.....", "Reading...100 %", "Read Successful"}));
 }
 
 TEST_F(FlashPages, ReadRequestsAskForThePageAddress) {
   tick({0, 58, 62, 63});
-  modCommun::ComReadFlash();
+  modCommun::ComReadFlash(pages);
   ASSERT_EQ(gintComErr, 0);
   auto request = [](const char* head, const char* address) {
     QByteArray r = QByteArray::fromHex(head) + QByteArray::fromHex(address) + QByteArray::fromHex("0400");
@@ -162,9 +161,9 @@ TEST_F(FlashPages, ReadRequestsAskForThePageAddress) {
   EXPECT_EQ(data[0].bytes, request("5A3A0373E9FE", "E800"));
   EXPECT_EQ(data[1].bytes, request("5A3A0373E9FE", "F800"));
   EXPECT_EQ(program[1].bytes, request("5A343DC699FA", "FC00"));
-  // every box painted yellow, the pages fetched magenta
-  EXPECT_EQ(host.pageColor[1], QColor(255, 255, 0));
-  EXPECT_EQ(host.pageColor[58], QColor(255, 0, 255));
+  // the pages asked for and stored, in ascending order
+  EXPECT_EQ(seen.started(modCommun::TransferKind::ReadFlash), (QList{0, 58, 62, 63}));
+  EXPECT_EQ(seen.done(modCommun::TransferKind::ReadFlash), (QList{0, 58, 62, 63}));
 }
 
 TEST_F(FlashPages, PercentsRoundHalvesToEven) {
@@ -174,8 +173,8 @@ TEST_F(FlashPages, PercentsRoundHalvesToEven) {
   EXPECT_EQ(modCommun::StepPercent(1, 3), 33);
   EXPECT_EQ(modCommun::StepPercent(2, 3), 67);
   tick({50, 51, 52, 53, 54, 55, 56});  // 7 pages and the wake step: eighths
-  modCommun::ComReadFlash();
-  EXPECT_EQ(host.statusesStartingWith("Reading..."),
+  modCommun::ComReadFlash(pages);
+  EXPECT_EQ(seen.statusesStartingWith("Reading..."),
             (QStringList{"Reading...12 %", "Reading...25 %", "Reading...38 %", "Reading...50 %", "Reading...62 %",
                          "Reading...75 %", "Reading...88 %", "Reading...100 %"}));
 }
@@ -190,7 +189,7 @@ TEST_F(FlashPages, EveryReadPageIsCheckedByItsSum) {
     gbytIicDat.fill(0);
     radio.clearLog();
     radio.changeReplyByte(0x3A, c.offset, 1, 1);
-    modCommun::ComReadFlash();
+    modCommun::ComReadFlash(pages);
     EXPECT_EQ(gintComErr, 0);
     EXPECT_EQ(gintComTry, 1);  // the damaged page failed the first attempt
     EXPECT_EQ(radio.frameCount(0x3A), 2);
@@ -204,25 +203,25 @@ TEST_F(FlashPages, ADamagedPageIsNeverStored) {
   gbytIicDat.fill(0);
   radio.changeReplyByte(0x3A, -1, 1, 1000);
   stopAtFirstFailure();
-  modCommun::ComReadFlash();
+  modCommun::ComReadFlash(pages);
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(imagePage(57), QByteArray(kPageSize, 0));
-  EXPECT_EQ(host.statuses.last(), QStringLiteral("Read Failed"));
-  EXPECT_TRUE(host.statuses.contains(QStringLiteral("Try To Read..... 6")));
-  EXPECT_FALSE(host.statuses.contains(QStringLiteral("Try To Read..... 5")));
+  EXPECT_EQ(seen.statuses.last(), QStringLiteral("Read Failed"));
+  EXPECT_TRUE(seen.statuses.contains(QStringLiteral("Try To Read..... 6")));
+  EXPECT_FALSE(seen.statuses.contains(QStringLiteral("Try To Read..... 5")));
 }
 
 TEST_F(FlashPages, AWrongPlainSumInAWriteReplyIsRetried) {
   setImagePage(55, randomPage());
   tick({55});
   radio.changeReplyByte(0x39, -1, 1, 1);
-  modCommun::ComWriteFlash();
+  modCommun::ComWriteFlash(pages);
   EXPECT_EQ(gintComErr, 0);
   EXPECT_EQ(gintComTry, 1);
   EXPECT_EQ(radio.frameCount(0x39), 2);
   EXPECT_EQ(radio.page(55), imagePage(55));
   // the percents start again with the new attempt
-  EXPECT_EQ(host.statusesStartingWith("Writing..."),
+  EXPECT_EQ(seen.statusesStartingWith("Writing..."),
             (QStringList{"Writing...3 %", "Writing...33 %", "Writing...33 %", "Writing...67 %", "Writing...100 %"}));
 }
 
@@ -233,102 +232,45 @@ TEST_F(FlashPages, ARadioThatFallsSilentInTheMiddleOfAWrite) {
   radio.silenceAfter(4);  // hello, mode entry, pages 50 and 51
   gintComBpsIdx = 8;      // the chosen rate is put back at the end
   stopAtFirstFailure();
-  modCommun::ComWriteFlash();
+  modCommun::ComWriteFlash(pages);
   EXPECT_EQ(gintComErr, -1);
-  EXPECT_EQ(host.statuses.last(), QStringLiteral("Write Fail"));
-  EXPECT_TRUE(host.statuses.contains(QStringLiteral("Try To Write... 11")));
-  EXPECT_FALSE(host.statuses.contains(QStringLiteral("Try To Write... 10")));
-  EXPECT_EQ(host.rightCount, QStringLiteral("0"));
-  EXPECT_TRUE(host.buttons[LinkHost::Button::WriteFlash]);
-  for (bool enabled : host.pageEnabled) EXPECT_TRUE(enabled);
+  EXPECT_EQ(seen.statuses.last(), QStringLiteral("Write Fail"));
+  EXPECT_TRUE(seen.statuses.contains(QStringLiteral("Try To Write... 11")));
+  EXPECT_FALSE(seen.statuses.contains(QStringLiteral("Try To Write... 10")));
+  EXPECT_EQ(seen.events.last(), QStringLiteral("WriteFlash ended failed"));
   EXPECT_EQ(gintComBusy, 0);
   // What went out before the radio fell silent is in it; there is no undo.
   EXPECT_EQ(radio.page(50), imagePage(50));
   EXPECT_EQ(radio.page(51), imagePage(51));
   EXPECT_EQ(radio.page(52), before52);
-  EXPECT_EQ(host.baudIndex, 8);
-  EXPECT_EQ(host.port.Settings(), QStringLiteral("19200,n,8,2"));
+  EXPECT_EQ(seen.ratesChosen.last(), 8);
+  EXPECT_EQ(linkPort().Settings(), QStringLiteral("19200,n,8,2"));
 }
 
 TEST_F(FlashPages, APortThatDoesNotOpenEndsWithAFailureText) {
   gintComPort = 2;
   gintComBpsIdx = 8;
   tick({50});
-  modCommun::ComWriteFlash();
+  modCommun::ComWriteFlash(pages);
   EXPECT_EQ(gintComErr, -1);
-  EXPECT_EQ(host.statuses, (QStringList{"Writing...3 %", "Write Fail"}));
-  EXPECT_EQ(host.baudIndex, 8);  // the baud list goes back to the chosen rate all the same
-  EXPECT_EQ(host.port.Settings(), QStringLiteral("19200,n,8,2"));
+  EXPECT_EQ(seen.statuses, (QStringList{"Writing...3 %", "Write Fail"}));
+  EXPECT_EQ(seen.ratesChosen.last(), 8);  // the baud list goes back to the chosen rate all the same
+  EXPECT_EQ(linkPort().Settings(), QStringLiteral("19200,n,8,2"));
 
-  host.statuses.clear();
-  modCommun::ComReadFlash();
+  seen.statuses.clear();
+  modCommun::ComReadFlash(pages);
   EXPECT_EQ(gintComErr, -1);
-  EXPECT_EQ(host.statuses, QStringList{"Read Failed"});
+  EXPECT_EQ(seen.statuses, QStringList{"Read Failed"});
   EXPECT_TRUE(radio.frames().isEmpty());
 }
 
 TEST_F(FlashPages, ReadBackWithoutPercents) {
   gintNoShowPercent = -1;
   tick({58});
-  modCommun::ComReadFlash();
+  modCommun::ComReadFlash(pages);
   EXPECT_EQ(gintComErr, 0);
-  EXPECT_EQ(host.statuses, (QStringList{"Try To Read.....", "Read Successful"}));
+  EXPECT_EQ(seen.statuses, (QStringList{"Try To Read.....", "Read Successful"}));
   EXPECT_EQ(gintComPercent, 100);
-}
-
-TEST_F(FlashPages, TheAutoWriteTimerStartsItsIntervalAgainAfterATransfer) {
-  tick({});
-  modCommun::ComWriteFlash();
-  EXPECT_EQ(host.timerStarts, 0);  // not running: left alone
-  host.timerOn = true;
-  host.intervalText = QStringLiteral("2500");
-  modCommun::ComWriteFlash();
-  modCommun::ComReadFlash();
-  EXPECT_TRUE(host.timerOn);
-  EXPECT_EQ(host.timerStarts, 2);
-  EXPECT_EQ(host.timerInterval, 2500);
-}
-
-TEST_F(FlashPages, TransferredPagesAreColouredInTheFlashGrid) {
-  host.makeGrids();
-  host.softShowGrid = 1;
-  host.gridColorBox[1] = 1;
-  tick({3, 50});
-  modCommun::ComWriteFlash();
-  ASSERT_EQ(gintComErr, 0);
-  const FakeHost::Grid& g = host.grids[1];
-  const int page3 = pageAddress(3) / 16 + 1;
-  EXPECT_EQ(g.color(page3, 1), QColor(0, 0, 0));  // pages below 4 are not coloured by the write
-  EXPECT_EQ(g.color(pageAddress(50) / 16 + 1, 1), QColor(255, 0, 0));
-  EXPECT_EQ(g.color(pageAddress(50) / 16 + 64, 16), QColor(245, 115, 10));
-  EXPECT_EQ(g.shownRows.last(), (pageAddress(50) + 0x3FF) / 16 + 1);
-
-  modCommun::ComReadFlash();
-  EXPECT_EQ(host.flashRefreshes, (QList<std::pair<int, int>>{{0x0C00, 0x0FFF}, {0xC800, 0xCBFF}}));
-  EXPECT_EQ(g.color(page3, 1), QColor(255, 0, 0));  // the read colours every page it stored
-}
-
-TEST_F(FlashPages, GridColouringByColumnGroup) {
-  host.makeGrids();
-  modCommun::SetGridComColor(1, 1, 0x10, 16);
-  const FakeHost::Grid& g = host.grids[1];
-  for (int col = 1; col <= 16; ++col) {
-    const QColor expected = col <= 4 ? QColor(255, 0, 0) : col <= 8 ? QColor(245, 50, 210)
-                          : col <= 12 ? QColor(0, 0, 255) : QColor(245, 115, 10);
-    EXPECT_EQ(g.color(2, col), expected) << col;
-    EXPECT_EQ(g.color(1, col), QColor(Qt::white));
-  }
-  EXPECT_EQ(g.currentRow, 2);
-  EXPECT_EQ(g.currentCol, 16);
-  EXPECT_EQ(g.shownRows, QList<int>{2});
-
-  modCommun::SetGridComColor(0, 1, 0x20, 16);  // an unticked colour box: nothing
-  modCommun::SetGridComColor(1, 4, 0x20, 16);  // no such grid: nothing
-  EXPECT_EQ(g.color(3, 1), QColor(Qt::white));
-  modCommun::SetGridComColor(2, 1, 0, 0);
-  EXPECT_EQ(g.color(2, 1), QColor(0, 0, 0));
-  EXPECT_EQ(g.color(4096, 16), QColor(0, 0, 0));
-  EXPECT_EQ(g.color(0, 0), QColor(Qt::white));  // fixed cells stay
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ TEST_F(Identification, KeepsTheRadiosIdentificationBytes) {
     EXPECT_EQ(gbytRxDat.at(static_cast<std::size_t>(13 + i)), QByteArray::fromHex("5B323E3E3E3E")[i] & 0xFF);
   EXPECT_EQ(modCommun::RadioModelCode(), 118);
   EXPECT_EQ(flagReads(radio), 0);
-  EXPECT_EQ(host.baudIndex, 6);
-  EXPECT_EQ(host.port.Settings(), QStringLiteral("9600,n,8,2"));
-  EXPECT_TRUE(host.messages.isEmpty());
+  EXPECT_EQ(seen.ratesChosen, QList<int>{6});
+  EXPECT_EQ(linkPort().Settings(), QStringLiteral("9600,n,8,2"));
+  EXPECT_TRUE(seen.messages.isEmpty());
   // Wake-up run, then the identification run.
   const QStringList twice{QStringLiteral("Communication success"), QStringLiteral("Communication success")};
-  EXPECT_EQ(host.statuses, twice);
+  EXPECT_EQ(seen.statuses, twice);
 }
 
 TEST_F(Identification, AcceptsOrRefusesByTheModelRule) {
@@ -59,8 +59,8 @@ TEST_F(Identification, AcceptsOrRefusesByTheModelRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     radio.clearLog();
-    host.messages.clear();
-    dialogStatuses.clear();
+    seen.messages.clear();
+    seen.dialogStatuses.clear();
     radio.setSignature(c.signature ? QByteArray::fromHex("5B323E3E3E3E") : QByteArray::fromHex("5B323E3E3E3F"));
     radio.setStamp(QByteArray::fromHex("10") + QByteArray(1, char(c.yearMonth)) + QByteArray::fromHex("076876"));
     radio.setSpecialFlag(c.flag);
@@ -69,12 +69,12 @@ TEST_F(Identification, AcceptsOrRefusesByTheModelRule) {
     EXPECT_EQ(gintComErr, c.accepted ? 0 : -1);
     EXPECT_EQ(flagReads(radio), c.flagRead);
     if (c.accepted) {
-      EXPECT_TRUE(host.messages.isEmpty());
+      EXPECT_TRUE(seen.messages.isEmpty());
     } else {
-      ASSERT_EQ(host.messages.size(), 1);
-      EXPECT_TRUE(host.messages[0].first.startsWith(QStringLiteral("This software Can't support this radio!")));
-      EXPECT_EQ(host.messages[0].second, QStringLiteral("Notice"));
-      EXPECT_EQ(dialogStatuses.last(), host.messages[0].first);
+      ASSERT_EQ(seen.messages.size(), 1);
+      EXPECT_TRUE(seen.messages[0].first.startsWith(QStringLiteral("This software Can't support this radio!")));
+      EXPECT_EQ(seen.messages[0].second, QStringLiteral("Notice"));
+      EXPECT_EQ(seen.dialogStatuses.last(), seen.messages[0].first);
     }
     if (c.flag == 0xFF) {
       EXPECT_EQ(gintSpecialFlagFF, -1);
@@ -95,8 +95,8 @@ TEST_F(Identification, AFailingFlagReadIsALinkFailureNotARefusal) {
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(gintSpecialFlagFF, 0);
   EXPECT_EQ(flagReads(radio), 25);
-  EXPECT_TRUE(host.messages.isEmpty());
-  EXPECT_EQ(host.statuses.last(), QStringLiteral("Communication failed"));
+  EXPECT_TRUE(seen.messages.isEmpty());
+  EXPECT_EQ(seen.statuses.last(), QStringLiteral("Communication failed"));
 }
 
 TEST_F(Identification, ARadioThatWakesAtTheThirdRunIsIdentified) {
@@ -108,7 +108,7 @@ TEST_F(Identification, ARadioThatWakesAtTheThirdRunIsIdentified) {
   for (int n = 6; n <= 25; ++n) run << QStringLiteral("Try Times %1").arg(n);
   run << QStringLiteral("Communication failed");
   const QStringList woke{QStringLiteral("Communication success"), QStringLiteral("Communication success")};
-  EXPECT_EQ(host.statuses, run + run + woke);
+  EXPECT_EQ(seen.statuses, run + run + woke);
   // 50 unanswered hellos, the one that woke it, the identification's own.
   EXPECT_EQ(radio.frameCount(kHello), 52);
 }

@@ -1,81 +1,92 @@
 #include "link_bench.h"
 
-#include "core/modGridFlash.h"
 #include "core/modMain.h"
 #include "link/modCommun.h"
 #include "link/modEncode.h"
+#include "link/modToolCom.h"
+#include "link/transfer.h"
 #include "shell/modSoftFace.h"
+#include "support/link_values.h"
 
-FakeHost::FakeHost() {
-  pageEnabled.fill(true);
-  for (Button b : {Button::ReadFlash, Button::WriteFlash, Button::WrInRam, Button::RdInRam, Button::WrExtRam,
-                   Button::RdExtRam})
-    buttons[b] = true;
+namespace {
+
+QString kindName(modCommun::TransferKind kind) {
+  static const char* const names[] = {"Script", "WriteFlash", "ReadFlash", "WrInRam", "RdInRam", "WrExtRam",
+                                      "RdExtRam"};
+  return QLatin1String(names[static_cast<int>(kind)]);
 }
 
-void FakeHost::setCboComBpsListIndex(int index) {
-  if (index == baudIndex) return;
-  baudIndex = index;
-  // cboComBps_Click
-  if (index >= 0) port.setSettings(cboComBpsText() + QStringLiteral(",n,8,2"));
+}  // namespace
+
+LinkRecord::LinkRecord() {
+  using M = modCommun::PageSet;
+  LinkEvents& link = linkEvents();
+  connect(&link, &LinkEvents::transferStarted, this,
+          [this](Kind kind) { events.append(kindName(kind) + QStringLiteral(" started")); });
+  connect(&link, &LinkEvents::transferEnded, this, [this](Kind kind, bool ok) {
+    events.append(kindName(kind) + (ok ? QStringLiteral(" ended ok") : QStringLiteral(" ended failed")));
+  });
+  connect(&link, &LinkEvents::flashPagesChosen, this, [this](const M& pages) { pagesChosen.append(pages); });
+  connect(&link, &LinkEvents::attemptStarted, this, [this](Kind kind) { attempts.append(kind); });
+  connect(&link, &LinkEvents::pageStarted, this, [this](Kind kind, int page) { pagesStarted.append({kind, page}); });
+  connect(&link, &LinkEvents::pageDone, this, [this](Kind kind, int page) { pagesDone.append({kind, page}); });
+  connect(&link, &LinkEvents::ramDone, this,
+          [this](Kind kind, int first, int last) { ramRanges.append({kind, first, last}); });
+  connect(&link, &LinkEvents::imageRestored, this, [this](int first, int last) { restored.append({first, last}); });
+  connect(&link, &LinkEvents::comStatus, this, [this](const QString& text) {
+    statuses.append(text);
+    dialogStatuses.append(text);
+  });
+  connect(&link, &LinkEvents::dialogStatus, this, [this](const QString& text) { dialogStatuses.append(text); });
+  connect(&link, &LinkEvents::lineSettings, this, [this](const QString& text) { lineSettings = text; });
+  connect(&link, &LinkEvents::stopBox, this, [this](bool visible, bool) {
+    if (visible != stopVisible) events.append(visible ? QStringLiteral("stop visible") : QStringLiteral("stop hidden"));
+    stopVisible = visible;
+    if (visible && tickStopWhenShown) modCommun::SetStopBoxTicked(true);
+  });
+  connect(&link, &LinkEvents::dialogStopBoxShown, this, [this] { ++dialogStopBoxShown; });
+  connect(&link, &LinkEvents::comBpsChosen, this, [this](int index) { ratesChosen.append(index); });
+  connect(&link, &LinkEvents::comPortChosen, this, [this](int port) { portsChosen.append(port); });
+  connect(&link, &LinkEvents::comPortStored, this, [this](int port) { portsStored.append(port); });
+  connect(&link, &LinkEvents::radioRefused, this,
+          [this](const QString& text, const QString& title) { messages.append({text, title}); });
+  connect(&link, &LinkEvents::userWriteDone, this, [this] { ++userWrites; });
+  modCommun::SetPortDialog([this] {
+    ++portDialogs;
+    if (duringPortDialog) duringPortDialog();
+    return portDialogAnswer;
+  });
 }
 
-void FakeHost::setChkFlashPageValue(int page, bool ticked) {
-  if (onPageTick) onPageTick(page, ticked);
-  pageTicked.at(static_cast<std::size_t>(page)) = ticked;
+LinkRecord::~LinkRecord() { modCommun::SetPortDialog({}); }
+
+QList<int> LinkRecord::started(Kind kind) const {
+  QList<int> pages;
+  for (const auto& [k, page] : pagesStarted)
+    if (k == kind) pages << page;
+  return pages;
 }
 
-void FakeHost::setChkStopComVisible(bool visible) {
-  if (visible != stopVisible) events.append(visible ? QStringLiteral("stop visible") : QStringLiteral("stop hidden"));
-  stopVisible = visible;
-  if (visible && tickStopWhenShown) stopTicked = true;
+QList<int> LinkRecord::done(Kind kind) const {
+  QList<int> pages;
+  for (const auto& [k, page] : pagesDone)
+    if (k == kind) pages << page;
+  return pages;
 }
 
-void FakeHost::setLblComStatus(const QString& text) {
-  statuses.append(text);
-  if (onStatus) onStatus(text);
-}
-
-void FakeHost::setButtonEnabled(Button button, bool enabled) {
-  buttons[button] = enabled;
-  static const char* const names[] = {"ReadFlash", "WriteFlash", "WrInRam", "RdInRam", "WrExtRam", "RdExtRam"};
-  events.append(QStringLiteral("%1 %2").arg(QLatin1String(names[static_cast<int>(button)]),
-                                            enabled ? QStringLiteral("on") : QStringLiteral("off")));
-}
-
-void FakeHost::makeGrids() {
-  const int dataRows[4] = {0, 4096, 16, 176};
-  for (int g = 1; g <= 3; ++g) {
-    Grid& grid = grids.at(static_cast<std::size_t>(g));
-    grid.rows = dataRows[g] + 1;
-    grid.cols = 17;
-    grid.colors.assign(static_cast<std::size_t>(grid.rows * grid.cols), QColor(Qt::white));
-  }
-}
-
-void FakeHost::setGridCurrentCell(int grid, int row, int col) {
-  Grid& g = grids.at(static_cast<std::size_t>(grid));
-  g.currentRow = row;
-  g.currentCol = col;
-}
-
-void FakeHost::setGridCellForeColor(int grid, int row1, int col1, int row2, int col2, const QColor& color) {
-  Grid& g = grids.at(static_cast<std::size_t>(grid));
-  for (int r = row1; r <= row2; ++r)
-    for (int c = col1; c <= col2; ++c) g.colors.at(static_cast<std::size_t>(r * g.cols + c)) = color;
-}
-
-bool FakeHost::ShowPortDialog() {
-  ++portDialogs;
-  if (duringPortDialog) duringPortDialog();
-  return portDialogAnswer;
-}
-
-QStringList FakeHost::statusesStartingWith(const QString& start) const {
+QStringList LinkRecord::statusesStartingWith(const QString& start) const {
   QStringList out;
   for (const QString& s : statuses)
     if (s.startsWith(start)) out.append(s);
   return out;
+}
+
+QList<int> LinkRecord::lastPagesChosen() const {
+  QList<int> pages;
+  if (pagesChosen.isEmpty()) return pages;
+  for (int p = 0; p < 64; ++p)
+    if (pagesChosen.last().test(static_cast<std::size_t>(p))) pages << p;
+  return pages;
 }
 
 void useEnglishLinkTexts() {
@@ -88,36 +99,20 @@ void pointPort(const testing_support::ProgramFolder& folder, int n, const QStrin
   modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n), path, gstrDefFile);
 }
 
+platform::SerialPort& linkPort() { return modToolCom::ComPort(); }
+
 void RadioBench::SetUp() {
   gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
   pointPort(folder, 1, radio.devicePath());
   for (int n = 2; n <= 16; ++n) pointPort(folder, n, QString());
-  gintComPort = 1;
-  gintStopCom = 0;
-  gintComFast = 0;
-  gintUserCom = 0;
-  gintComErr = 0;
-  gintComPortState.fill(0);
-  setLinkHost(&host);
+  testing_support::resetLinkValues();
   useEnglishLinkTexts();
   modEncode::InitFlashCodeTbl();
   modCommun::InitComCode();
-  host.setCboComBpsListIndex(6);
-  QObject::connect(&linkEvents(), &LinkEvents::comStatus, &listener,
-                   [this](const QString& text) { dialogStatuses.append(text); });
-  QObject::connect(&linkEvents(), &LinkEvents::dialogStatus, &listener,
-                   [this](const QString& text) { dialogStatuses.append(text); });
-  QObject::connect(&linkEvents(), &LinkEvents::dialogStopBoxShown, &listener, [this] { ++dialogStopBoxShown; });
-  QObject::connect(&linkEvents(), &LinkEvents::comPortChosen, &listener, [this](int p) { portsChosen.append(p); });
-  modGridFlash::SetIicDatToFlashGridHandler([this](std::int32_t first, std::int32_t last) {
-    host.flashRefreshes.append({first, last});
-    return 0;
-  });
+  modToolCom::SetComBps(6);
+  seen.ratesChosen.clear();
 }
 
-void RadioBench::TearDown() {
-  setLinkHost(nullptr);
-  modGridFlash::SetIicDatToFlashGridHandler({});
-}
+void RadioBench::TearDown() { testing_support::resetLinkValues(); }
 
 QString RadioBench::helloScript() { return gstrComTx.at(0) + gstrComRx.at(0) + QStringLiteral("EN"); }

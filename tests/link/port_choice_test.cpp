@@ -3,7 +3,7 @@
 #include "link_bench.h"
 
 #include "core/modMain.h"
-#include "link/frmToolCom.h"
+#include "link/dialogs/frmToolCom.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
 #include "shell/modSoftFace.h"
@@ -37,10 +37,10 @@ TEST_F(PortChoice, TheFirstWorkingPortIsChosenAndStored) {
   modToolCom::AutoSelComPort();
   EXPECT_EQ(gintComPort, 3);
   EXPECT_EQ(storedPort(), QStringLiteral("3"));
-  EXPECT_EQ(portsChosen, QList<int>{3});  // the main window's panel shows COM3
+  EXPECT_EQ(seen.portsChosen, QList<int>{3});  // the main window's panel shows COM3
   for (int p = 1; p <= 16; ++p)
     EXPECT_EQ(gintComPortState.at(static_cast<std::size_t>(p)), p == 3 || p == 5 ? 1 : -1) << p;
-  EXPECT_FALSE(host.port.PortOpen());  // a test leaves the port closed
+  EXPECT_FALSE(linkPort().PortOpen());  // a test leaves the port closed
   EXPECT_TRUE(modToolCom::ComPortFailure(7).contains(QStringLiteral("no such device")));
 }
 
@@ -50,7 +50,7 @@ TEST_F(PortChoice, NothingChangesWhenNoPortWorks) {
   modToolCom::AutoSelComPort();
   EXPECT_EQ(gintComPort, 7);
   EXPECT_EQ(storedPort(), QStringLiteral("none"));
-  EXPECT_TRUE(portsChosen.isEmpty());
+  EXPECT_TRUE(seen.portsChosen.isEmpty());
   for (int p = 1; p <= 16; ++p) EXPECT_EQ(gintComPortState.at(static_cast<std::size_t>(p)), -1);
 }
 
@@ -84,7 +84,7 @@ TEST_F(PortChoice, TheDialogShowsWhichPortsWorkAndStoresTheChoice) {
   dialog.cmdOk_Click();
   EXPECT_EQ(gintComPort, 12);
   EXPECT_EQ(storedPort(), QStringLiteral("12"));
-  EXPECT_EQ(host.portCaption, QStringLiteral("端口 12"));
+  EXPECT_EQ(seen.portsStored, QList<int>{12});  // the service window captions its port button
   settleDeletes();
   EXPECT_FALSE(frmToolCom::loaded());  // OK unloads it
 }
@@ -110,27 +110,27 @@ TEST_F(PortChoice, CancelKeepsThePortAndTheSettings) {
   dialog.cmdCancel_Click();
   EXPECT_EQ(gintComPort, 5);
   EXPECT_EQ(storedPort(), QStringLiteral("none"));
-  EXPECT_TRUE(host.portCaption.isEmpty());
+  EXPECT_TRUE(seen.portsStored.isEmpty());
   settleDeletes();
   EXPECT_FALSE(frmToolCom::loaded());
 }
 
 TEST_F(PortChoice, CancellingThePortDialogEndsTheWakeUp) {
   gintComPort = 2;
-  host.portDialogAnswer = false;
+  seen.portDialogAnswer = false;
   modCommun::ComWakeRadio();
   EXPECT_EQ(gintComErr, -1);
-  EXPECT_EQ(host.portDialogs, 1);
+  EXPECT_EQ(seen.portDialogs, 1);
   EXPECT_EQ(gintComFast, 0);
 }
 
 TEST_F(PortChoice, APortPickedInTheDialogServesTheNextWakeUpRun) {
   gintComPort = 2;
-  host.portDialogAnswer = true;
-  host.duringPortDialog = [] { gintComPort = 3; };
+  seen.portDialogAnswer = true;
+  seen.duringPortDialog = [] { gintComPort = 3; };
   modCommun::ComWakeRadio();
   EXPECT_EQ(gintComErr, 0);
-  EXPECT_EQ(host.portDialogs, 1);
+  EXPECT_EQ(seen.portDialogs, 1);
   EXPECT_EQ(radio.frameCount(0x31), 1);
 }
 

@@ -9,13 +9,13 @@
 #include "core/modShowErr.h"
 #include "core/volume.h"
 #include "editor/frmChMem.h"
-#include "factory/frmAdjMode.h"
 #include "firmware/frmFlashSoft.h"
 #include "firmware/modFlashSoft.h"
-#include "link/frmCommun.h"
+#include "link/dialogs/frmCommun.h"
 #include "link/protocol.h"
-#include "platform/combobox.h"
-#include "platform/textbox.h"
+#include "link/wholeradio.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/textbox.h"
 #include "shell/modSoftFace.h"
 
 #include <QApplication>
@@ -59,6 +59,7 @@ class ReadWriteDialog : public RadioBench {
     gvarSoftVerList.clear();
     gstrSoftSpecial.clear();
     modFlashSoft::InitSoftVerList();
+    modFlashSoft::OfferFirmwareChoice();
     gbytIicDat.fill(0xFF);
     frmChMem::get().InitChMem();  // the template in the image and on the page
     // The radio holds the template with channels of its own.
@@ -70,7 +71,7 @@ class ReadWriteDialog : public RadioBench {
   void TearDown() override {
     frmCommun::unload();
     frmFlashSoft::unload();
-    frmAdjMode::unload();
+    modWholeRadio::SetFirmwareChoice(nullptr);
     frmChMem::unload();
     RadioBench::TearDown();
   }
@@ -271,7 +272,9 @@ TEST_F(ReadWriteDialog, AWriteEncodesTheChannelsAndTheFixedOptionBytes) {
 }
 
 TEST_F(ReadWriteDialog, AnErrorDuringAWriteEndsItAsAFailedWrite) {
-  host.onPageTick = [](int, bool) { throw platform::RuntimeError(QStringLiteral("a page box went away")); };
+  QObject::connect(&linkEvents(), &LinkEvents::flashPagesChosen, &listener, [](const modCommun::PageSet&) {
+    throw platform::RuntimeError(QStringLiteral("a page box went away"));
+  });
   frmCommun& d = open(Mode::Write);
   d.cmdWrite->click();
   EXPECT_EQ(gintComErr, -1);

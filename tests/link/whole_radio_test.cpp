@@ -4,12 +4,12 @@
 #include "link_bench.h"
 
 #include "core/image.h"
-#include "factory/frmAdjMode.h"
 #include "firmware/frmFlashSoft.h"
 #include "firmware/modFlashSoft.h"
 #include "link/modCommun.h"
 #include "link/protocol.h"
-#include "platform/combobox.h"
+#include "link/wholeradio.h"
+#include "platform/widgets/combobox.h"
 #include "support/firmware_hex.h"
 
 #include <QCheckBox>
@@ -44,6 +44,7 @@ class WholeRadio : public RadioBench {
     gvarSoftVerList.clear();
     gstrSoftSpecial.clear();
     modFlashSoft::InitSoftVerList();
+    modFlashSoft::OfferFirmwareChoice();  // as the start-up does
     gintAutoUpdate = 0;
     gintUserCom = -1;
     // The radio holds data in every page, the image something else.
@@ -52,7 +53,7 @@ class WholeRadio : public RadioBench {
   }
   void TearDown() override {
     frmFlashSoft::unload();
-    frmAdjMode::unload();
+    modWholeRadio::SetFirmwareChoice(nullptr);
     RadioBench::TearDown();
   }
 
@@ -62,12 +63,8 @@ class WholeRadio : public RadioBench {
     for (const radio::Control& c : radio.controls()) kinds << c.kind;
     return kinds;
   }
-  QList<int> tickedPages() const {
-    QList<int> pages;
-    for (int p = 0; p < kPageCount; ++p)
-      if (host.pageTicked.at(static_cast<std::size_t>(p))) pages << p;
-    return pages;
-  }
+  // The pages the service window's boxes show: those of the last choice.
+  QList<int> tickedPages() const { return seen.lastPagesChosen(); }
   // The user ticks the read/write dialog's stop box as soon as it shows.
   void stopWhenTheStopBoxShows() {
     QObject::connect(&linkEvents(), &LinkEvents::dialogStopBoxShown, &listener, [] { gintStopCom = -1; });
@@ -81,7 +78,7 @@ class WholeRadio : public RadioBench {
 
 TEST_F(WholeRadio, UserReadFillsTheDataPagesAndReleasesTheRadio) {
   const QByteArray before = imageBytes(0, kImageSize);
-  frmAdjMode::get().cmdRead_Click();
+  modWholeRadio::Read();
   ASSERT_EQ(gintComErr, 0);
   const QList<int> pages{50, 51, 52, 53, 54, 55, 56, 57, 59};
   EXPECT_EQ(radio.pages(kDataPageRead), pages);
@@ -93,13 +90,13 @@ TEST_F(WholeRadio, UserReadFillsTheDataPagesAndReleasesTheRadio) {
   EXPECT_EQ(radio.frames().last().command, kControl);
   EXPECT_EQ(tickedPages(), pages);  // the boxes keep the list
   EXPECT_FALSE(frmFlashSoft::loaded());
-  EXPECT_EQ(host.statuses.last(), QStringLiteral("Communication success"));
-  EXPECT_TRUE(host.statuses.contains(QStringLiteral("Read Successful")));
+  EXPECT_EQ(seen.statuses.last(), QStringLiteral("Communication success"));
+  EXPECT_TRUE(seen.statuses.contains(QStringLiteral("Read Successful")));
 }
 
 TEST_F(WholeRadio, FactoryReadFillsPagesFiftyToFiftyNineAndSixtyTwo) {
   gintUserCom = 0;
-  frmAdjMode::get().cmdRead_Click();
+  modWholeRadio::Read();
   ASSERT_EQ(gintComErr, 0);
   QList<int> pages = range(50, 59);
   pages << 62;
@@ -109,7 +106,7 @@ TEST_F(WholeRadio, FactoryReadFillsPagesFiftyToFiftyNineAndSixtyTwo) {
 
 TEST_F(WholeRadio, UserWriteReadsPageFiftyEightBackAndChangesOnlyItsBackupBlock) {
   const QByteArray radio58 = radio.page(58);
-  frmAdjMode::get().cmdWrite_Click();
+  modWholeRadio::Write();
   ASSERT_EQ(gintComErr, 0);
   // Page 58 comes back first, then the data pages go out in ascending order.
   EXPECT_EQ(radio.pages(kDataPageRead), QList{58});
@@ -141,7 +138,7 @@ TEST_F(WholeRadio, TheBackupBlockCheckByte) {
   for (const auto& c : cases) {
     setImage(0xEC00, QByteArray(kPageSize, c.fill));
     gbytIicDat[0xECFF] = 0x37;  // the 256th byte takes no part
-    frmAdjMode::MakeOptionBackup();
+    modWholeRadio::MakeOptionBackup();
     EXPECT_EQ(imageBytes(0xEB00, 255), QByteArray(255, c.fill));
     EXPECT_EQ(gbytIicDat[0xEBFF], c.check) << int(c.fill);
   }
@@ -151,16 +148,16 @@ TEST_F(WholeRadio, ARadioOfAnotherModelIsRefusedWithAMessageBox) {
   radio.setSignature(QByteArray::fromHex("5B323E3E3E00"));
   const QByteArray before = imageBytes(0, kImageSize);
   for (bool write : {false, true}) {
-    host.messages.clear();
+    seen.messages.clear();
     if (write)
-      frmAdjMode::get().cmdWrite_Click();
+      modWholeRadio::Write();
     else
-      frmAdjMode::get().cmdRead_Click();
+      modWholeRadio::Read();
     EXPECT_EQ(gintComErr, -1);
-    ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_EQ(host.messages[0].first, softFace(69));
-    EXPECT_EQ(host.messages[0].second, QStringLiteral("Notice"));
-    EXPECT_TRUE(dialogStatuses.contains(softFace(69)));
+    ASSERT_EQ(seen.messages.size(), 1);
+    EXPECT_EQ(seen.messages[0].first, softFace(69));
+    EXPECT_EQ(seen.messages[0].second, QStringLiteral("Notice"));
+    EXPECT_TRUE(seen.dialogStatuses.contains(softFace(69)));
   }
   EXPECT_EQ(radio.frameCount(kDataPageRead) + radio.frameCount(kDataPageWrite), 0);
   // Only the write's band-limit copy changed the image.
@@ -173,19 +170,20 @@ TEST_F(WholeRadio, AReadThatFailsHalfWayLeavesTheImageAsItWas) {
   const QByteArray before = imageBytes(0, kImageSize);
   // From the fourth page on, every page comes with a wrong sum.
   radio.changeReplyByte(kDataPageRead, -1, 1, 1000, 3);
-  frmAdjMode::get().cmdRead_Click();
+  modWholeRadio::Read();
   EXPECT_EQ(gintComErr, -1);
   EXPECT_GT(radio.frameCount(kDataPageRead), 4);  // pages 50..52 did come in
   EXPECT_EQ(imageBytes(0, kImageSize), before);
   EXPECT_TRUE(controlKinds().isEmpty());  // no release
-  EXPECT_EQ(host.statuses.last(), QStringLiteral("Read Failed"));
+  EXPECT_EQ(seen.statuses.last(), QStringLiteral("Read Failed"));
+  EXPECT_EQ(seen.restored.size(), 9);  // every page of the list put back, for the grid to follow
 }
 
 TEST_F(WholeRadio, AWriteWhoseIdentificationFailsOnlyCopiesTheBandLimits) {
   radio.ignoreHellos(100000);
   stopWhenTheStopBoxShows();
   const QByteArray before = imageBytes(0, kImageSize);
-  frmAdjMode::get().cmdWrite_Click();
+  modWholeRadio::Write();
   EXPECT_EQ(gintComErr, -1);
   QByteArray expected = before;
   expected.replace(0xE960, 16, before.mid(0xE700, 16));
@@ -195,11 +193,11 @@ TEST_F(WholeRadio, AWriteWhoseIdentificationFailsOnlyCopiesTheBandLimits) {
 
 TEST_F(WholeRadio, AFailedReadBackOfPageFiftyEightSendsNothing) {
   radio.changeReplyByte(kDataPageRead, -1, 1, 1000);
-  frmAdjMode::get().cmdWrite_Click();
+  modWholeRadio::Write();
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(radio.frameCount(kDataPageWrite), 0);
-  EXPECT_EQ(host.statuses.last(), QStringLiteral("Read Failed"));
-  EXPECT_TRUE(host.statusesStartingWith(QStringLiteral("Reading...")).isEmpty());  // no percent texts
+  EXPECT_EQ(seen.statuses.last(), QStringLiteral("Read Failed"));
+  EXPECT_TRUE(seen.statusesStartingWith(QStringLiteral("Reading...")).isEmpty());  // no percent texts
   EXPECT_EQ(gintNoShowPercent, 0);
 }
 
@@ -249,7 +247,7 @@ TEST_P(Upgrade, FirmwarePagesGoOutOnlyWhenDueAndTheImageHoldsTheChosenVersion) {
   const QByteArray before = imageBytes(0, kImageSize);
   const QByteArray radioBefore = radio.flash();
 
-  frmAdjMode::get().cmdWrite_Click();
+  modWholeRadio::Write();
   ASSERT_EQ(gintComErr, 0);
   EXPECT_EQ(radio.pages(kDataPageWrite), range(50, 59));
   if (c.firmwareSent) {
@@ -301,7 +299,7 @@ TEST_F(WholeRadio, AFailedSpecialFlagReadEndsTheWriteBeforeAnythingIsSent) {
   // The identification's three groups answer, then the radio falls silent.
   radio.silenceAfter(5);
   stopWhenTheStopBoxShows();
-  frmAdjMode::get().cmdWrite_Click();
+  modWholeRadio::Write();
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(radio.frameCount(kDataPageRead), 0);
   EXPECT_EQ(radio.frameCount(kDataPageWrite), 0);

@@ -1,8 +1,8 @@
 #include "platform/color.h"
 #include "platform/errortrap.h"
-#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/units.h"
+#include "platform/widgets/fonts.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // The About box and the help pages.
 #include "core/program.h"
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 #include "shell/frmAboutSoft.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modShellText.h"

@@ -1,6 +1,16 @@
 // The exit and the language switch: questions, the order in which windows close, refusals and
 // the restart.
 #include "core/program.h"
+#include "editor/frmChMem.h"
+#include "factory/frmAdjMode.h"
+#include "factory/frmMain.h"
+#include "firmware/frmFlashSoft.h"
+#include "link/dialogs/frmCommun.h"
+#include "link/dialogs/frmToolCom.h"
+#include "link/linkvalues.h"
+#include "shell/frmAboutSoft.h"
+#include "shell/frmShowErr.h"
+#include "shell/frmSplash.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modShellText.h"
 #include "shell/modSoftFace.h"
@@ -11,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -19,65 +30,17 @@ using testing_support::answeredMessages;
 
 namespace {
 
-std::vector<std::string> gClosed;
-
-// Stand-ins for the program's other windows, under the class names the exit looks for. Each
-// records its close; some refuse, as those windows do while busy.
-class StandIn : public QWidget {
+// Records in which order the windows it watches get their close, refused or not.
+class CloseOrder : public QObject {
  public:
-  bool refuse = false;
+  std::vector<std::string> closed;
+  void watch(QWidget* w) { w->installEventFilter(this); }
 
  protected:
-  void closeEvent(QCloseEvent* e) override {
-    gClosed.push_back(metaObject()->className());
-    if (refuse)
-      e->ignore();
-    else
-      e->accept();
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) closed.push_back(watched->metaObject()->className());
+    return false;
   }
-};
-
-class frmAdjMode : public StandIn {
-  Q_OBJECT
-};
-class frmAdjMore : public StandIn {
-  Q_OBJECT
-};
-class frmChMem : public StandIn {
-  Q_OBJECT
-};
-class frmCommun : public StandIn {
-  Q_OBJECT
-};
-class frmCustomFre : public StandIn {
-  Q_OBJECT
-};
-class frmFlashSoft : public StandIn {
-  Q_OBJECT
-};
-class frmInputCode : public StandIn {
-  Q_OBJECT
-};
-class frmMain : public StandIn {
-  Q_OBJECT
-};
-class frmPartFill : public StandIn {
-  Q_OBJECT
-};
-class frmSetVolume : public StandIn {
-  Q_OBJECT
-};
-class frmShowErr : public StandIn {
-  Q_OBJECT
-};
-class frmToolCom : public StandIn {
-  Q_OBJECT
-};
-class frmVitualKey : public StandIn {
-  Q_OBJECT
-};
-class frmOther : public StandIn {
-  Q_OBJECT
 };
 
 class Exit : public ShellTest {
@@ -100,33 +63,47 @@ class Exit : public ShellTest {
 };
 
 TEST_F(Exit, AnsweringNoKeepsEverythingOpen) {
-  frmChMem channels;
+  CloseOrder order;
+  auto* channels = new frmChMem;
+  order.watch(channels);
+  channels->show();
   answerMessageBox(QMessageBox::No);
   w.ExitSoft(true);
   EXPECT_EQ(answeredMessages(), QStringList{"Are you sure want to exit?"});
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(gintSoftExit, 0);
-  EXPECT_TRUE(gClosed.empty());
+  EXPECT_TRUE(order.closed.empty());
+  delete channels;
 }
 
 TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
   // made in another order than the one they close in
-  frmVitualKey k; frmToolCom t; frmShowErr e; frmSetVolume v; frmPartFill f; frmMain m;
-  frmInputCode i; frmFlashSoft s; frmCustomFre c; frmCommun d; frmChMem ch; frmAdjMore am;
-  frmAdjMode ad; frmOther other;
-  d.refuse = true;  // a read/write dialog in the middle of a transfer stays
-  for (QWidget* x : std::initializer_list<QWidget*>{&k, &t, &e, &v, &f, &m, &i, &s, &c, &d, &ch, &am, &ad})
+  CloseOrder order;
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* x : std::initializer_list<QWidget*>{new frmToolCom, new frmSplash, new frmShowErr, new frmMain,
+                                                   new frmFlashSoft, new frmCommun, new frmChMem, new frmAdjMode,
+                                                   new frmAboutSoft}) {
+    order.watch(x);
     x->show();
+    windows << x;
+  }
+  auto* other = new QWidget;  // a window the exit does not know
+  other->show();
+  gintCommunBusy = -1;  // a read/write dialog in the middle of a transfer stays
 
   answerMessageBox(QMessageBox::Yes);
   w.ExitSoft(true);
   EXPECT_EQ(gintSoftExit, 1);
-  EXPECT_EQ(gClosed, (std::vector<std::string>{
-                         "frmAdjMode", "frmAdjMore", "frmChMem", "frmCommun", "frmCustomFre",
-                         "frmFlashSoft", "frmInputCode", "frmMain", "frmPartFill", "frmSetVolume",
-                         "frmShowErr", "frmToolCom", "frmVitualKey"}));
-  EXPECT_TRUE(d.isVisible()) << "a window that refuses stays";
+  EXPECT_EQ(order.closed, (std::vector<std::string>{"frmAboutSoft", "frmAdjMode", "frmChMem", "frmCommun",
+                                                    "frmFlashSoft", "frmMain", "frmShowErr", "frmSplash",
+                                                    "frmToolCom"}));
+  ASSERT_FALSE(windows[5].isNull());
+  EXPECT_TRUE(windows[5]->isVisible()) << "a window that refuses stays";
+  EXPECT_TRUE(other->isVisible());
   EXPECT_FALSE(w.isVisible());
+  gintCommunBusy = 0;
+  delete other;
+  for (const QPointer<QWidget>& x : windows) delete x.data();
 }
 
 TEST_F(Exit, EveryCloseOfTheMainWindowAsks) {
@@ -207,4 +184,3 @@ TEST_F(Exit, LanguageThatCannotBeStoredRestartsNothing) {
 
 }  // namespace
 
-#include "exit_test.moc"

@@ -137,6 +137,13 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     {823, "13--Squelch Off"}, {824, "14--VFO+CH Switch"}, {825, "15--LED Switch"},
     {826, "16--Squelch Off Momentary"}, {827, "17--1750Hz"}, {879, "Set Volume"}, {880, "Volume"},
     {881, "Level"}, {882, "Default"}, {883, "Use This Set"}, {884, "OK"}, {885, "Volume Mode 2"},
+    // the program's own messages
+    {990, "The program could not finish starting: %1\nSome functions may not work; please exit and start the program again."},
+    {991, "The help file could not be opened:\n%1"},
+    {992, "The language could not be stored; the settings file cannot be written:\n%1\nThe language stays as it is."},
+    {993, "The program could not be restarted. The new language is stored and takes effect the next time the program starts."},
+    {994, "The template file could not be read; the data were not changed:\n%1"},
+    {995, "A transfer with the radio is running. Please wait until it has ended, then exit."},
   };
   gstrSoftFace.fill(QStringLiteral("stale"));
   const Table t = textsOf(3);
@@ -145,7 +152,7 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     EXPECT_EQ(t[index], utf8(text)) << "entry " << index;
     given.insert(index);
   }
-  EXPECT_EQ(given.size(), 371u);
+  EXPECT_EQ(given.size(), 377u);
   for (int i = 0; i < kSoftFaceSize; ++i) {
     if (!given.count(i)) {
       EXPECT_TRUE(t[i].isEmpty()) << "entry " << i;

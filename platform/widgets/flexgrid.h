@@ -36,6 +36,7 @@ class FlexGrid : public QTableWidget, public Grid {
   void setCellForeColor(const QColor& color) override;
   QColor CellForeColor(int row, int col) const override;
   void setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) override;
+  void ShowRow(int row) override;
   void setColAlignmentCentre(int col) override;
   void setColDecimal(int col) override;
   void setColFormat(int col, const QString& format) override;

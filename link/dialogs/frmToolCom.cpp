@@ -1,9 +1,9 @@
-#include "link/frmToolCom.h"
+#include "link/dialogs/frmToolCom.h"
 
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
-#include "link/linkhost.h"
+#include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "link/modToolCom.h"
 
@@ -126,7 +126,7 @@ void frmToolCom::cmdOk_Click() {
       remembered_ = p;
     }
     modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QString::number(gintComPort), gstrDefFile);
-    linkHost().setCmdPortCaption(QStringLiteral("端口 %1").arg(gintComPort));
+    emit linkEvents().comPortStored(gintComPort);
   });
   finish(true);
 }

@@ -1,4 +1,4 @@
-#include "platform/textbox.h"
+#include "platform/widgets/textbox.h"
 
 #include <QAction>
 #include <QIcon>

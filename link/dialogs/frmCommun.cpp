@@ -1,4 +1,4 @@
-#include "link/frmCommun.h"
+#include "link/dialogs/frmCommun.h"
 
 #include "core/chdisplay.h"
 #include "core/chtable.h"
@@ -6,14 +6,13 @@
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
-#include "editor/frmChMem.h"
-#include "factory/frmAdjMode.h"
-#include "link/linkhost.h"
+#include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
-#include "platform/combobox.h"
-#include "platform/fonts.h"
+#include "link/transfer.h"
+#include "link/wholeradio.h"
 #include "platform/units.h"
+#include "platform/widgets/fonts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,9 +28,6 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-
-// The UI font name the start-up chose.
-extern QString gstrFaceFont;
 
 namespace {
 
@@ -195,7 +191,7 @@ void frmCommun::start(QPushButton* button) {
   setStatus(softFace(76));
 }
 
-void frmCommun::finish(QPushButton* button, int waitMs, bool keepShown) {
+void frmCommun::endTransfer(QPushButton* button, int waitMs) {
   modCommun::DelayNms(waitMs);
   waitWithoutEvents(waitMs);
   gintUserCom = 0;
@@ -203,6 +199,9 @@ void frmCommun::finish(QPushButton* button, int waitMs, bool keepShown) {
   tmrLigGrint->stop();
   imgGreen->setVisible(false);
   gintCommunBusy = 0;
+}
+
+void frmCommun::finish(bool keepShown) {
   prgCommunicate->setValue(0);
   // The transfer is over: no stop request stays behind.
   chkStopCom->setChecked(false);
@@ -221,54 +220,53 @@ void frmCommun::finish(QPushButton* button, int waitMs, bool keepShown) {
 }
 
 void frmCommun::cmdRead_Click() {
-  if (TransferRunning()) return;  // one transfer at a time
   bool failed = false;
-  const bool ran = modShowErr::Trap(loc("cmdRead_Click"), [&] {
-    start(cmdRead);
-    modCommun::DelayNms(10);
-    tmrLigGrint->stop();
-    tmrLigGrint->setInterval(100);
-    tmrLigGrint->start();
-    gintComPercent = 0;
-    prgCommunicate->setValue(0);
-    frmAdjMode::get().cmdRead_Click();
-    failed = gintComErr != 0;
-    modChMem::SoftDisplay();
+  const bool ran = modCommun::RunTransfer([&] {
+    const bool read = modShowErr::Trap(loc("cmdRead_Click"), [&] {
+      start(cmdRead);
+      modCommun::DelayNms(10);
+      tmrLigGrint->stop();
+      tmrLigGrint->setInterval(100);
+      tmrLigGrint->start();
+      gintComPercent = 0;
+      prgCommunicate->setValue(0);
+      modWholeRadio::Read();
+      failed = gintComErr != 0;
+      modChMem::SoftDisplay();
+    });
+    if (!read) {
+      gintComErr = -1;
+      failed = true;
+      setStatus(softFace(166));
+    }
+    endTransfer(cmdRead, read ? 250 : 750);
   });
-  if (!ran) {
-    gintComErr = -1;
-    failed = true;
-    setStatus(softFace(166));
-  }
-  finish(cmdRead, ran ? 250 : 750, failed);
+  if (ran) finish(failed);  // otherwise another transfer runs: one at a time
 }
 
 void frmCommun::cmdWrite_Click() {
-  if (TransferRunning()) return;
-  const bool ran = modShowErr::Trap(loc("cmdWrite_Click"), [&] {
-    start(cmdWrite);
-    tmrLigGrint->stop();
-    tmrLigGrint->setInterval(100);
-    tmrLigGrint->start();
-    gintComPercent = 0;
-    prgCommunicate->setValue(0);
-    modChMem::ChInfoToIicDat();
-    SetFixedOptionBytes();
-    frmAdjMode::get().cmdWrite_Click();
-    if (gintComErr == 0) {
-      // Ready for the next radio: the next imported serial number.
-      frmChMem& channels = frmChMem::get();
-      if (!channels.cboImportSeq->isHidden() && channels.cboImportSeq->ListCount() > 0 &&
-          channels.chkAutoNextSn->isChecked())
-        channels.cmdSeqSwitch_Click(1);
+  const bool ran = modCommun::RunTransfer([&] {
+    const bool written = modShowErr::Trap(loc("cmdWrite_Click"), [&] {
+      start(cmdWrite);
+      tmrLigGrint->stop();
+      tmrLigGrint->setInterval(100);
+      tmrLigGrint->start();
+      gintComPercent = 0;
+      prgCommunicate->setValue(0);
+      modChMem::ChInfoToIicDat();
+      SetFixedOptionBytes();
+      modWholeRadio::Write();
+      // Ready for the next radio (the channel window steps to the next serial number).
+      if (gintComErr == 0) emit linkEvents().userWriteDone();
+    });
+    if (!written) {
+      // An error ends the write as a failed transfer.
+      gintComErr = -1;
+      setStatus(softFace(173));
     }
+    endTransfer(cmdWrite, written ? 250 : 750);
   });
-  if (!ran) {
-    // An error ends the write as a failed transfer.
-    gintComErr = -1;
-    setStatus(softFace(173));
-  }
-  finish(cmdWrite, ran ? 250 : 750, false);
+  if (ran) finish(false);
 }
 
 void frmCommun::chkAutoUpdate_Click() {

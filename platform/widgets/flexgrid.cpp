@@ -1,4 +1,4 @@
-#include "platform/flexgrid.h"
+#include "platform/widgets/flexgrid.h"
 
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
@@ -221,6 +221,10 @@ void FlexGrid::select(int row, int col) {
 }
 
 int FlexGrid::Row() const { return currentRow() + 1; }
+
+void FlexGrid::ShowRow(int row) {
+  if (row >= 1 && row < Rows() && Cols() > 1) scrollTo(model()->index(row - 1, 0));
+}
 
 int FlexGrid::Col() const { return currentColumn() + 1; }
 

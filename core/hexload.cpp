@@ -1,17 +1,21 @@
-#include "factory/hexload.h"
+#include "core/hexload.h"
 
 #include "core/image.h"
-#include "core/modAdjMode.h"
-#include "core/modGridFlash.h"
-#include "firmware/modFlashSoft.h"
-#include "link/linkhost.h"
-#include "link/modCommun.h"
 
 #include <algorithm>
 #include <vector>
 
+std::array<QString, kHexLineCount> gstrHexLine;
+std::int32_t glngSoftLastAddr = 0xC7FF;
+std::int32_t glngFlashLastAddr = 0xFFFF;
+
 namespace modGridFlash {
 namespace {
+
+std::function<void(std::int32_t)>& hexLoaded() {
+  static std::function<void(std::int32_t)> handler;
+  return handler;
+}
 
 struct Region {
   int first, count;
@@ -41,7 +45,7 @@ void HexLinesToIicDat(std::int32_t limit) {
   std::fill(gbytIicDat.begin(), gbytIicDat.begin() + last + 1, 0xA5);
 
   for (const QString& line : gstrHexLine) {
-    if (line == modFlashSoft::kEndOfFileLine) break;
+    if (line == kEndOfFileLine) break;
     bool ok1 = false, ok2 = false, ok3 = false;
     const int count = hexField(line, 1, 2, &ok1);
     const int address = hexField(line, 3, 4, &ok2);
@@ -61,12 +65,9 @@ void HexLinesToIicDat(std::int32_t limit) {
     putBack(kPowerPage, power);
   }
 
-  LinkHost& host = linkHost();
-  if (host.chkSoftShowGridValue() == 1 && last >= 0) {
-    IicDatToFlashGrid(0, last);
-    modCommun::SetGridComColor(host.chkGridColorValue(1), 1, 0, last + 1);
-    modAdjMode::AdjDatToFace();
-  }
+  if (const auto handler = hexLoaded()) handler(last);
 }
+
+void SetHexLoadedHandler(std::function<void(std::int32_t last)> handler) { hexLoaded() = std::move(handler); }
 
 }  // namespace modGridFlash

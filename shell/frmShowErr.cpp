@@ -1,4 +1,4 @@
-#include "core/frmShowErr.h"
+#include "shell/frmShowErr.h"
 
 #include "core/modShowErr.h"
 #include "platform/units.h"

@@ -1,4 +1,4 @@
-#include "platform/combobox.h"
+#include "platform/widgets/combobox.h"
 
 #include <QApplication>
 #include <QFocusEvent>

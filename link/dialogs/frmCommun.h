@@ -1,11 +1,13 @@
 #pragma once
 // The read/write dialog: the window through which the user reads the whole radio into the
 // memory image and writes the image back. Its one visible button runs the whole-radio read or
-// write of the alignment window; a progress bar, a status line and a green lamp show the
+// write (link/wholeradio.h) as one transfer; a progress bar, a status line and a green lamp show the
 // transfer, a stop box ends it, and the dialog hides itself when the transfer is over. Before
 // a write it encodes the channel table and sets fixed option bytes; after a read it redraws
 // the channel page. A read that fails leaves the image as it was and keeps its failure text
-// on show until the user closes the dialog.
+// on show until the user closes the dialog. A write that succeeds raises
+// LinkEvents::userWriteDone (the main window has the channel window step to the next imported
+// serial number).
 //
 // The main window opens it with frmCommun::ShowModal(owner, frmCommun::Mode::Read) or
 // (after committing a tone being typed in the channel grid) Mode::Write.
@@ -76,7 +78,8 @@ class frmCommun : public QDialog, public platform::Form<frmCommun> {
   bool unloading_ = false;      // closed: deleted when its modal showing has ended
   bool closeRequested_ = false; // the user asked to close during the transfer
   void start(QPushButton* button);
-  // The end of a transfer: waits so the last text can be read, then clears the dialog and
-  // hides it (unless a failed read keeps it on show).
-  void finish(QPushButton* button, int waitMs, bool keepShown);
+  // The end of a transfer: waits so the last text can be read, then the dialog is idle.
+  void endTransfer(QPushButton* button, int waitMs);
+  // Clears the dialog and hides it (unless a failed read keeps it on show).
+  void finish(bool keepShown);
 };

@@ -1,0 +1,37 @@
+#pragma once
+// Intel HEX lines and their load into the memory image: the service window's HEX file and the
+// firmware page's versions both go through gstrHexLine and HexLinesToIicDat.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// The lines of the image about to be loaded, up to 4,001.
+inline constexpr int kHexLineCount = 4001;
+extern std::array<QString, kHexLineCount> gstrHexLine;
+
+// The last image address a firmware load fills (0xC7FF), and the last address of the service
+// window's HEX load (0xFFFF). Set by the service window's load.
+extern std::int32_t glngSoftLastAddr;
+extern std::int32_t glngFlashLastAddr;
+
+namespace modGridFlash {
+
+// The line that ends a HEX image.
+inline const QString kEndOfFileLine = QStringLiteral(":00000001FF");
+
+// Loads the lines of gstrHexLine up to the end-of-file line ":00000001FF" into the image:
+// image 0x0000..limit becomes 0xA5, then every data record (type 00) is stored at its 16-bit
+// address (bytes that would pass 0xFFFF are dropped; other record types are passed over).
+// Pages 50..57 and 59 are then put back as they were; pages 58 and 62 too when image byte
+// 0xE907 then reads 0x21 or more (alignment data present). Last it tells the handler set by
+// SetHexLoadedHandler (the service window shows the load in its Flash grid and alignment
+// display when its show-in-grid box is ticked).
+void HexLinesToIicDat(std::int32_t limit);
+
+// What follows a load: called with the load's limit clamped to -1..0xFFFF. An empty handler
+// sets it back to nothing.
+void SetHexLoadedHandler(std::function<void(std::int32_t last)> handler);
+
+}  // namespace modGridFlash

@@ -1,0 +1,6 @@
+#include "link/linkevents.h"
+
+LinkEvents& linkEvents() {
+  static LinkEvents events;
+  return events;
+}

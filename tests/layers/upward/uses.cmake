@@ -1,0 +1,2 @@
+set(USES_link core)
+set(USES_editor link)
