@@ -11,11 +11,19 @@ namespace {
 
 using testing_support::writeFile;
 
+// The layout lists as a fresh start leaves them (a read keeps what its lists do not reach).
+void clearLayout() {
+  for (auto& items : gstrChColItem) items.fill(QString());
+}
+
 class Layout : public ::testing::Test {
  protected:
   testing_support::ProgramFolder folder;
   FakeChMem window;
-  void SetUp() override { gstrDefFile = folder.path(QStringLiteral("dravenk.def")); }
+  void SetUp() override {
+    gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
+    clearLayout();
+  }
   void settings(const QByteArray& text) {
     ASSERT_TRUE(writeFile(gstrDefFile, text));
     platform::ini::forgetCachedFiles();
@@ -119,6 +127,7 @@ TEST(ShippedLayout, EveryLanguageMatchesTheRecordFormat) {
   testing_support::ProgramFolder folder;
   ASSERT_TRUE(folder.ship(QStringLiteral("dravenk.def")));
   gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
+  clearLayout();
   // option column -> number of values its bit field holds
   const std::map<int, int> fields = {{5, 2},  {6, 2},  {7, 2},  {8, 3},  {9, 2},  {10, 2}, {12, 4},
                                      {13, 4}, {14, 16}, {15, 32}, {16, 32}, {17, 4}, {18, 2}};

@@ -4,7 +4,7 @@
 
 #include "core/bands.h"
 #include "core/chlayout.h"
-#include "shell/shellvalues.h"
+#include "core/program.h"
 #include "support/channel_grid_user.h"
 
 namespace {

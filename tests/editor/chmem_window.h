@@ -78,6 +78,7 @@ class ChannelWindowTest : public ::testing::Test {
     modGbkHanZi::InitGbkHanZi();
     modChMem::InitVolumeSeqTbl();
     gbytIicDat.fill(0xFF);
+    gstrChannelLock = QStringLiteral("ShowNo");  // as the start-up leaves an unlocked page
   }
   void TearDown() override { frmChMem::unload(); }
   frmChMem& startUp() {

@@ -107,7 +107,11 @@ QStringList answeredMessages() { return answers().messages; }
 
 int pendingAnswers() { return static_cast<int>(answers().queue.size()); }
 
-void clearAnswers() { answers().queue.clear(); }
+void clearAnswers() {
+  answers().queue.clear();
+  answers().messages.clear();
+  answers().last = nullptr;
+}
 
 void wait(int ms) {
   QElapsedTimer clock;

@@ -24,7 +24,7 @@ void cancelDialog();
 QStringList answeredMessages();
 // Answers not used yet.
 int pendingAnswers();
-// Forgets the answers not used yet.
+// Forgets the answers not used yet and the messages answered (each test starts so).
 void clearAnswers();
 
 // Lets the event loop run for ms milliseconds (timers tick, dialogs get answered).
