@@ -297,8 +297,8 @@ void mdifrmMain::mnuShowErr_Click() {
 }
 
 void mdifrmMain::mnuAboutSoft_Click() {
-  frmAboutSoft box;
-  box.exec();
+  frmAboutSoft::get().exec();
+  frmAboutSoft::unload();  // the next showing loads it afresh
 }
 
 void mdifrmMain::Help() {

@@ -37,26 +37,24 @@ bool startNewCopy() {
 template <class... Windows>
 struct WindowTypes {};
 
-// The windows the exit closes, by type in this order; the main window follows last. A window
-// that is not loaded is skipped, one whose own close handler refuses stays. The order is the
-// names' order: frmAboutSoft, frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmCustomFre,
-// frmFlashSoft, frmInputCode, frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash,
-// frmToolCom, frmVitualKey; a window that is added takes its place here.
+// The windows the exit closes, by type in this order; the main window follows last. Every
+// window is a platform::Form<T>, loaded at most once: one that is not loaded is skipped, one
+// whose own close handler refuses stays. The order is that of the names: frmAboutSoft,
+// frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmCustomFre, frmFlashSoft, frmInputCode,
+// frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash, frmToolCom, frmVitualKey; a window
+// that is added takes its place here.
 using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmChMem, frmCommun, frmFlashSoft, frmMain, frmShowErr,
                               frmSplash, frmToolCom>;
 
 template <class Window>
-void closeWindowsOf() {
-  const QWidgetList widgets = QApplication::allWidgets();
-  for (QWidget* w : widgets) {
-    if (!qobject_cast<Window*>(w)) continue;
+void closeWindowOf() {
+  if (Window* w = Window::ifLoaded())
     modShowErr::Trap(QStringLiteral("mdifrmMain->MDIForm_QueryUnload"), [w] { w->close(); });
-  }
 }
 
 template <class... Windows>
 void closeInOrder(WindowTypes<Windows...>) {
-  (closeWindowsOf<Windows>(), ...);
+  (closeWindowOf<Windows>(), ...);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "link/dialogs/frmCommun.h"
 #include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
+#include "platform/ini.h"
 #include "shell/frmAboutSoft.h"
 #include "shell/frmShowErr.h"
 #include "shell/frmSplash.h"
@@ -64,31 +65,33 @@ class Exit : public ShellTest {
 
 TEST_F(Exit, AnsweringNoKeepsEverythingOpen) {
   CloseOrder order;
-  auto* channels = new frmChMem;
-  order.watch(channels);
-  channels->show();
+  frmChMem& channels = frmChMem::get();
+  order.watch(&channels);
+  channels.show();
   answerMessageBox(QMessageBox::No);
   w.ExitSoft(true);
   EXPECT_EQ(answeredMessages(), QStringList{"Are you sure want to exit?"});
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(gintSoftExit, 0);
   EXPECT_TRUE(order.closed.empty());
-  delete channels;
 }
 
 TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
-  // made in another order than the one they close in
+  for (int port = 1; port <= 16; ++port)  // the port tests of the loads reach no real port
+    platform::ini::writeString(folder.path("dravenk.def"), "Config", QStringLiteral("Device%1").arg(port),
+                               folder.path(QStringLiteral("nodevice%1").arg(port)));
+  // loaded in another order than the one they close in
   CloseOrder order;
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* x : std::initializer_list<QWidget*>{new frmToolCom, new frmSplash, new frmShowErr, new frmMain,
-                                                   new frmFlashSoft, new frmCommun, new frmChMem, new frmAdjMode,
-                                                   new frmAboutSoft}) {
+  frmSplash& splash = frmSplash::get();
+  splash.tmrSoftInit->stop();  // this start-up goes no further
+  for (QWidget* x : std::initializer_list<QWidget*>{&frmToolCom::get(), &splash, &frmShowErr::get(), &frmMain::get(),
+                                                   &frmFlashSoft::get(), &frmCommun::get(), &frmChMem::get(),
+                                                   &frmAdjMode::get(), &frmAboutSoft::get()}) {
     order.watch(x);
     x->show();
-    windows << x;
   }
-  auto* other = new QWidget;  // a window the exit does not know
-  other->show();
+  QWidget other;  // a window the exit does not know
+  other.show();
   gintCommunBusy = -1;  // a read/write dialog in the middle of a transfer stays
 
   answerMessageBox(QMessageBox::Yes);
@@ -97,13 +100,11 @@ TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
   EXPECT_EQ(order.closed, (std::vector<std::string>{"frmAboutSoft", "frmAdjMode", "frmChMem", "frmCommun",
                                                     "frmFlashSoft", "frmMain", "frmShowErr", "frmSplash",
                                                     "frmToolCom"}));
-  ASSERT_FALSE(windows[5].isNull());
-  EXPECT_TRUE(windows[5]->isVisible()) << "a window that refuses stays";
-  EXPECT_TRUE(other->isVisible());
+  ASSERT_TRUE(frmCommun::loaded());
+  EXPECT_TRUE(frmCommun::get().isVisible()) << "a window that refuses stays";
+  EXPECT_TRUE(other.isVisible());
   EXPECT_FALSE(w.isVisible());
   gintCommunBusy = 0;
-  delete other;
-  for (const QPointer<QWidget>& x : windows) delete x.data();
 }
 
 TEST_F(Exit, EveryCloseOfTheMainWindowAsks) {

@@ -9,6 +9,7 @@
 #include "link/dialogs/frmToolCom.h"
 #include "link/wholeradio.h"
 #include "platform/ini.h"
+#include "shell/frmAboutSoft.h"
 #include "shell/frmShowErr.h"
 #include "shell/frmSplash.h"
 #include "shell/mdifrmMain.h"
@@ -31,6 +32,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 // program starts afresh: the program's windows unloaded, the program-wide values as before a
 // start.
 inline void endProgram() {
+  frmAboutSoft::unload();
   frmCommun::unload();
   frmToolCom::unload();
   frmFlashSoft::unload();
