@@ -15,7 +15,6 @@
 #include "link/transfer.h"
 #include "platform/grid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -94,10 +92,7 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window) {
   followLink();
 }
 
-frmMain::~frmMain() {
-  modCommun::SetPortDialog({});
-  modGridFlash::SetHexLoadedHandler({});
-}
+frmMain::~frmMain() { modGridFlash::SetHexLoadedHandler({}); }
 
 QWidget* frmMain::buildFlashTab() {
   auto* page = new QWidget;
@@ -419,16 +414,6 @@ void frmMain::followLink() {
   connect(&link, &LinkEvents::comBpsChosen, cboComBps, &QComboBox::setCurrentIndex);
   connect(&link, &LinkEvents::comPortStored, this,
           [this](int port) { cmdPort->setText(QStringLiteral("端口 %1").arg(port)); });
-  connect(&link, &LinkEvents::radioRefused, this, [this](const QString& text, const QString& title) {
-    QWidget* owner = QApplication::activeWindow();
-    QMessageBox::warning(owner ? owner : this, title, text, QMessageBox::Ok);
-  });
-  // A port that does not open: the user may pick another in the port dialog, owned by this
-  // window, or while it is hidden by the window the user works in.
-  modCommun::SetPortDialog([this] {
-    QWidget* owner = isVisible() ? this : QApplication::activeWindow();
-    return frmToolCom::ShowModal(owner ? owner : this);
-  });
   modGridFlash::SetHexLoadedHandler([this](std::int32_t last) { hexLoaded(last); });
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The service window: the factory page that moves flash pages and RAM ranges between the
 // radio and the program's images. It shows what every link step does (LinkEvents): page boxes
-// painted, buttons disabled while their transfer runs, the status, the port settings and the
-// stop box; it asks the user for another port when the port does not open and shows the
-// identification's refusal. Loaded (hidden) at start-up; shown only to factory staff.
+// painted, buttons disabled while their transfer runs, the status, the port settings, the stop
+// box and the memory grids. Loaded (hidden) at start-up; shown only to factory staff.
 #include "link/linkevents.h"
 #include "platform/form.h"
 

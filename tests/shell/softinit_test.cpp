@@ -8,7 +8,9 @@
 #include "factory/frmMain.h"
 #include "link/dialogs/frmCommun.h"
 #include "link/linkevents.h"
+#include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
+#include "link/modCommun.h"
 #include "platform/color.h"
 #include "platform/units.h"
 #include "shell/modShellText.h"
@@ -198,6 +200,25 @@ TEST_F(StartTest, ReadAndWriteKeysOpenTheReadWriteDialogFromTheChannelWindow) {
     QTest::keyClick(grid, key, Qt::ControlModifier);
   }
   EXPECT_EQ(opened, QStringList({"write+update", "read"}));
+}
+
+TEST_F(StartTest, APortThatDoesNotOpenAsksForAnotherInThePortDialog) {
+  prepare(3);
+  mdifrmMain& w = start();
+  w.activateWindow();
+  testing_support::wait(20);
+  QWidget* owner = nullptr;
+  testing_support::whenModal([&owner](QWidget* modal) {
+    auto* dialog = qobject_cast<frmToolCom*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    owner = dialog->parentWidget();
+    dialog->cmdCancel_Click();
+  });
+  modCommun::ComProcSeq(gstrComTx.at(0) + gstrComRx.at(0) + QStringLiteral("EN"));
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_EQ(gintPortDialogCancel, -1);
+  // the service window is hidden: the dialog belongs to the window the user works in
+  EXPECT_EQ(owner, &w);
 }
 
 TEST_F(StartTest, PortCommandRewritesThePortPanelAlsoWhenCancelled) {
