@@ -218,6 +218,7 @@ TEST_F(AccessGate, ThePromptOpensOverItsOwnerAndOnlyOnceAtATime) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("输入密码"));
         EXPECT_EQ(p.lblInputCode->text(), QStringLiteral("请输入密码"));
         EXPECT_TRUE(p.windowFlags().testFlag(Qt::Tool));  // no task-bar entry of its own
+        EXPECT_EQ(p.focusWidget(), p.txtInputCode);       // typing goes straight into the box
         EXPECT_FALSE(accessgate::Ask(Gate::MenuFrame, &owner));  // a second gate meanwhile
         type(p, QStringLiteral("12345678Menu"));
         clock.advance(1000);
