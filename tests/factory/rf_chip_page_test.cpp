@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -336,6 +337,10 @@ TEST_F(RfChipPage, ThePageIsMadeWithItsListsAndNothingChosen) {
     EXPECT_EQ(s->value(), 0);
     EXPECT_TRUE(page().find<QLineEdit>(QStringLiteral("txt") + s->objectName().mid(3))->text().isEmpty());
   }
+  QStringList names;  // each designed name once: a control is found by its name
+  for (const QWidget* w : page().findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_")) names << w->objectName();
+  EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
   EXPECT_EQ(page().windowTitle(), QStringLiteral("参数调节"));
   for (const char* f : {"fraSqlPara", "fraRxRespDev", "fraReg34H", "fraReg65H"}) EXPECT_FALSE(shown(f)) << f;
   for (const char* f : {"fraAdjPwr400520", "Frame4", "Frame3", "fra134174", "fraBatPara(3)", "fraAdjMenu"})
