@@ -1,7 +1,8 @@
 // The install of this build: `cmake --install` into a temporary folder, the installed program
 // started from its read-only folder as a user starts it, and the Debian package read back.
-#include "platform/ini.h"
-#include "support/testing.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,10 +13,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/ini.h"
+#include "support/testing.h"
 
 namespace {
 
@@ -52,14 +52,17 @@ QList<int> iconSizes() {
   return sizes;
 }
 
-QString iconPath(int size) { return QStringLiteral("share/icons/hicolor/%1x%1/apps/talvex.png").arg(size); }
+QString iconPath(int size) {
+  return QStringLiteral("share/icons/hicolor/%1x%1/apps/talvex.png").arg(size);
+}
 
 // What the program's folder must hold, and nothing else: the program, the shipped files as
 // the sources hold them, the desktop entry and the icons.
 QStringList expectedFiles() {
   QStringList files{QStringLiteral("talvex"), QStringLiteral("share/applications/talvex.desktop")};
   const QDir resources(kSource + QStringLiteral("/resources"));
-  for (QDirIterator it(resources.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+  for (QDirIterator it(resources.path(), QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();) {
     const QString name = resources.relativeFilePath(it.next());
     if (name != QLatin1String("CMakeLists.txt") && !name.endsWith(QLatin1String("README.md")))
       files.append(name);
@@ -73,7 +76,8 @@ QStringList expectedFiles() {
 QMap<QString, QByteArray> snapshot(const QString& folder) {
   QMap<QString, QByteArray> files;
   const QDir root(folder);
-  for (QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+  for (QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden,
+                       QDirIterator::Subdirectories);
        it.hasNext();) {
     const QString path = it.next();
     files.insert(root.relativeFilePath(path), testing_support::readFile(path));
@@ -88,9 +92,11 @@ void setWritable(const QString& folder, bool writable) {
     const mode_t write = S_IWUSR | S_IWGRP | S_IWOTH;
     struct stat st {};
     ASSERT_EQ(::stat(qPrintable(path), &st), 0) << qPrintable(path);
-    ASSERT_EQ(::chmod(qPrintable(path), writable ? (st.st_mode | S_IWUSR) : (st.st_mode & ~write)), 0);
+    ASSERT_EQ(::chmod(qPrintable(path), writable ? (st.st_mode | S_IWUSR) : (st.st_mode & ~write)),
+              0);
   };
-  for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+  for (QDirIterator it(folder,
+                       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
                        QDirIterator::Subdirectories);
        it.hasNext();)
     change(it.next());
@@ -108,8 +114,9 @@ class Installed : public ::testing::Test {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TALVEX_SYSTEM_PREFIX"), system());
     env.remove(QStringLiteral("DESTDIR"));
-    const Result install = run(QStringLiteral(CMAKE_COMMAND),
-                               {QStringLiteral("--install"), kBuild, QStringLiteral("--prefix"), prefix()}, env);
+    const Result install =
+        run(QStringLiteral(CMAKE_COMMAND),
+            {QStringLiteral("--install"), kBuild, QStringLiteral("--prefix"), prefix()}, env);
     ASSERT_EQ(install.code, 0) << qPrintable(install.output);
   }
 
@@ -133,23 +140,26 @@ TEST_F(Installed, TheFolderHoldsTheProgramAndTheShippedFilesAndNothingElse) {
   for (const QString& name : expectedFiles()) {
     const QFileInfo source(kSource + QStringLiteral("/resources/") + name);
     if (source.exists()) {
-      EXPECT_EQ(files.value(name), testing_support::readFile(source.filePath())) << qPrintable(name);
+      EXPECT_EQ(files.value(name), testing_support::readFile(source.filePath()))
+          << qPrintable(name);
     }
   }
   // firmware/ is there for the firmware images, of which none is shipped
   EXPECT_TRUE(QFileInfo(prefix(QStringLiteral("firmware"))).isDir());
   EXPECT_FALSE(QFileInfo::exists(prefix(QStringLiteral("Data"))));
 
-  const QFileInfo program(prefix(QStringLiteral("talvex")));
-  EXPECT_TRUE(program.isExecutable());
-  EXPECT_EQ(program.permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
-  EXPECT_EQ(QFileInfo(prefix(QStringLiteral("dravenk.def"))).permissions(),
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
-                QFile::ReadOther);
+  // every user may read the files and start the program; only their owner may change them
+  for (const QString& name : expectedFiles()) {
+    const QFile::Permissions p = QFileInfo(prefix(name)).permissions();
+    EXPECT_TRUE(p & QFile::ReadOther) << qPrintable(name);
+    EXPECT_FALSE(p & (QFile::WriteGroup | QFile::WriteOther)) << qPrintable(name);
+  }
+  EXPECT_TRUE(QFileInfo(prefix(QStringLiteral("talvex"))).permissions() & QFile::ExeOther);
 }
 
 TEST_F(Installed, TheCommandTheDesktopEntryAndTheIconsAreLinkedIntoTheSystemPrefix) {
-  EXPECT_EQ(QFileInfo(system(QStringLiteral("bin/talvex"))).symLinkTarget(), prefix(QStringLiteral("talvex")));
+  EXPECT_EQ(QFileInfo(system(QStringLiteral("bin/talvex"))).symLinkTarget(),
+            prefix(QStringLiteral("talvex")));
   EXPECT_EQ(QFileInfo(system(QStringLiteral("share/applications/talvex.desktop"))).symLinkTarget(),
             prefix(QStringLiteral("share/applications/talvex.desktop")));
   for (int size : iconSizes()) {
@@ -189,11 +199,13 @@ TEST_F(Installed, TheProgramRunsFromItsReadOnlyFolderWithTheUsersOwnSettingsAndD
   const QString probe = tmp.filePath(QStringLiteral("probe"));
   const QString plugins = tmp.filePath(QStringLiteral("plugins/generic"));
   ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(probe) && QDir().mkpath(plugins));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(WINDOW_PROBE), plugins + QStringLiteral("/window_probe.so")));
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(WINDOW_PROBE), plugins + QStringLiteral("/window_probe.so")));
   QString program = system(QStringLiteral("bin/talvex"));
   QStringList args;
   if (::geteuid() == 0) {
-    for (const QString& own : {home, probe}) ASSERT_EQ(::chown(qPrintable(own), kNobody, kNobody), 0);
+    for (const QString& own : {home, probe})
+      ASSERT_EQ(::chown(qPrintable(own), kNobody, kNobody), 0);
     args = {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
             QStringLiteral("--clear-groups"), QStringLiteral("--"), program};
     program = QStringLiteral("setpriv");
@@ -201,7 +213,8 @@ TEST_F(Installed, TheProgramRunsFromItsReadOnlyFolderWithTheUsersOwnSettingsAndD
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), home);
-  for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) env.remove(QString::fromLatin1(var));
+  for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    env.remove(QString::fromLatin1(var));
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("QT_PLUGIN_PATH"), tmp.filePath(QStringLiteral("plugins")));
@@ -212,9 +225,11 @@ TEST_F(Installed, TheProgramRunsFromItsReadOnlyFolderWithTheUsersOwnSettingsAndD
 
   // the main window alone, no error box
   const QStringList shown =
-      QString::fromUtf8(testing_support::readFile(probe + QStringLiteral("/windows.txt"))).split(u'\n', Qt::SkipEmptyParts);
+      QString::fromUtf8(testing_support::readFile(probe + QStringLiteral("/windows.txt")))
+          .split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(shown.size(), 1) << qPrintable(shown.join(u'\n')) << qPrintable(started.output);
-  EXPECT_TRUE(shown.first().startsWith(QStringLiteral("mdifrmMain\tTalvex "))) << qPrintable(shown.first());
+  EXPECT_TRUE(shown.first().startsWith(QStringLiteral("mdifrmMain\tTalvex ")))
+      << qPrintable(shown.first());
   const QImage picture(probe + QStringLiteral("/main.png"));
   EXPECT_FALSE(picture.isNull());
   QDir().mkpath(kBuild + QStringLiteral("/screenshots"));
@@ -234,20 +249,25 @@ TEST_F(Installed, TheProgramRunsFromItsReadOnlyFolderWithTheUsersOwnSettingsAndD
 TEST(Package, HoldsTheProgramsFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
-  const Result made = run(QStringLiteral(CPACK_COMMAND), {QStringLiteral("--config"), kBuild + QStringLiteral("/CPackConfig.cmake"),
-                                                        QStringLiteral("-B"), tmp.path()});
+  const Result made =
+      run(QStringLiteral(CPACK_COMMAND),
+          {QStringLiteral("--config"), kBuild + QStringLiteral("/CPackConfig.cmake"),
+           QStringLiteral("-B"), tmp.path()});
   ASSERT_EQ(made.code, 0) << qPrintable(made.output);
   const QStringList debs = QDir(tmp.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
   ASSERT_EQ(debs.size(), 1) << qPrintable(made.output);
   const QString deb = tmp.filePath(debs.first());
 
-  const Result fields = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Package"),
-                                                         QStringLiteral("Depends")});
+  const Result fields =
+      run(QStringLiteral("dpkg-deb"),
+          {QStringLiteral("--field"), deb, QStringLiteral("Package"), QStringLiteral("Depends")});
   ASSERT_EQ(fields.code, 0) << qPrintable(fields.output);
-  EXPECT_TRUE(fields.output.startsWith(QStringLiteral("Package: talvex\n"))) << qPrintable(fields.output);
+  EXPECT_TRUE(fields.output.startsWith(QStringLiteral("Package: talvex\n")))
+      << qPrintable(fields.output);
   const QString depends = fields.output.section(QStringLiteral("Depends: "), 1).trimmed();
   for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6"})
-    EXPECT_TRUE(depends.contains(QRegularExpression(QStringLiteral("(^|, )%1(t64)? \\(").arg(QLatin1String(library)))))
+    EXPECT_TRUE(depends.contains(
+        QRegularExpression(QStringLiteral("(^|, )%1(t64)? \\(").arg(QLatin1String(library)))))
         << library << " in " << qPrintable(depends);
   EXPECT_FALSE(depends.contains(QStringLiteral("-dev"))) << qPrintable(depends);
 
@@ -264,7 +284,8 @@ TEST(Package, HoldsTheProgramsFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
   }
   EXPECT_TRUE(notRoot.isEmpty()) << qPrintable(notRoot.join(u'\n'));
   QStringList expected;
-  for (const QString& name : expectedFiles()) expected.append(QStringLiteral("./opt/talvex/") + name);
+  for (const QString& name : expectedFiles())
+    expected.append(QStringLiteral("./opt/talvex/") + name);
   files.sort();
   EXPECT_EQ(files, expected);
   QStringList expectedLinks{QStringLiteral("./usr/bin/talvex -> /opt/talvex/talvex"),
@@ -278,9 +299,11 @@ TEST(Package, HoldsTheProgramsFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
 
   // no maintainer script: installing the package does nothing beyond putting its files in place
   const QString control = tmp.filePath(QStringLiteral("control"));
-  const Result extracted = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), deb, control});
+  const Result extracted =
+      run(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), deb, control});
   ASSERT_EQ(extracted.code, 0) << qPrintable(extracted.output);
-  EXPECT_EQ(QDir(control).entryList(QDir::Files), (QStringList{QStringLiteral("control"), QStringLiteral("md5sums")}));
+  EXPECT_EQ(QDir(control).entryList(QDir::Files),
+            (QStringList{QStringLiteral("control"), QStringLiteral("md5sums")}));
 }
 
 }  // namespace

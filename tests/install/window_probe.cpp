@@ -9,7 +9,6 @@
 #include <QGenericPlugin>
 #include <QMainWindow>
 #include <QTimer>
-
 #include <algorithm>
 
 namespace {
@@ -32,9 +31,8 @@ class Probe : public QObject {
       if (auto* m = qobject_cast<QMainWindow*>(w)) main = m;
     }
     // the main window's start-up ends with the start-up window gone
-    const bool starting = std::any_of(shown.begin(), shown.end(), [](QWidget* w) {
-      return w->windowType() == Qt::SplashScreen;
-    });
+    const bool starting = std::any_of(
+        shown.begin(), shown.end(), [](QWidget* w) { return w->windowType() == Qt::SplashScreen; });
     if (!main || starting) return;
     const QDir out(qEnvironmentVariable("TALVEX_PROBE_OUT"));
     QFile list(out.filePath(QStringLiteral("windows.txt")));
