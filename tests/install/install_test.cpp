@@ -1,8 +1,7 @@
 // The install of this build: `cmake --install` into a temporary folder, the installed program
 // started from its read-only folder as a user starts it, and the Debian package read back.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/ini.h"
+#include "support/testing.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,9 +12,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
-#include "platform/ini.h"
-#include "support/testing.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QGenericPlugin>
 #include <QMainWindow>
 #include <QTimer>
+
 #include <algorithm>
 
 namespace {

@@ -1,11 +1,12 @@
 // Draws the program's icon for the desktop: <folder>/<n>x<n>/apps/talvex.png for each size n
 // given, the layout of an icon theme.
+#include "shell/pictures.h"
+
 #include <QDir>
 #include <QImageWriter>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include "shell/pictures.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
