@@ -9,8 +9,8 @@
 # The folder is only read: an installed program keeps each user's settings and data files in
 # the user's own folders. Links in TALVEX_SYSTEM_PREFIX (bin/, share/) put the command on the
 # PATH and the desktop entry and icons where the desktop looks for them (an environment variable
-# of that name at install time overrides the setting). `cpack` (or
-# scripts/package) builds the Debian package of the same files, with the links in /usr.
+# of that name at install time overrides the setting). `cpack` (or scripts/package) builds the
+# Debian package of the same files, with the links in /usr.
 
 # CMake's own default (/usr/local) becomes /opt/talvex, also in a build folder configured before
 # the install existed; a prefix chosen afterwards stays.
@@ -71,9 +71,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Reads the memory of a Talvex hand-held two-way radio through its programming cable, edits
 channels, tones, names, options, lists and passwords, keeps them in data files and writes them
 back to the radio.")
+# the package's folder is /opt/talvex whatever prefix this build was given; the install goes
+# into the package's staging folder through DESTDIR, so the links outside the folder land there
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/talvex)
 set(CPACK_INSTALL_PREFIX /opt/talvex)
-set(CPACK_SET_DESTDIR ON)  # the links outside the program's folder go into the package too
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/cpack_options.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
