@@ -1,6 +1,6 @@
-# The include check: every include line of the program's folders names a header of the folder
-# itself or of a folder its layer may use (cmake/layers.cmake), and each folder's CMake target
-# uses exactly the folders its include lines name. Run as
+# The include check: every include line of the program's folders names an existing header of the
+# folder itself or of a folder its layer may use (cmake/layers.cmake), and each folder's CMake
+# target uses exactly the folders its include lines name. Run as
 #   cmake -DSOURCE_DIR=<root> -DUSES_FILE=<file written by write_folder_uses> -P check_layers.cmake
 # It fails with one line per fault.
 cmake_minimum_required(VERSION 3.25)
@@ -22,6 +22,8 @@ foreach(folder IN LISTS PROGRAM_FOLDERS)
       endif()
       if(NOT from IN_LIST PROGRAM_FOLDERS)
         list(APPEND faults "${shown}: \"${header}\" is no header of a program folder")
+      elseif(NOT EXISTS ${SOURCE_DIR}/${header})
+        list(APPEND faults "${shown}: \"${header}\" does not exist (moved?)")
       elseif(NOT from IN_LIST LAYER_${folder})
         list(APPEND faults "${shown}: \"${header}\": ${folder}/ may not use ${from}/")
       else()

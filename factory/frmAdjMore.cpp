@@ -3,8 +3,8 @@
 #include "core/image.h"
 #include "core/modGridFlash.h"
 #include "core/modShowErr.h"
-#include "platform/combobox.h"
-#include "platform/flexgrid.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/flexgrid.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "factory/frmInputCode.h"
 
 #include "factory/accessgate.h"
-#include "platform/textbox.h"
+#include "platform/widgets/textbox.h"
 #include "platform/timer.h"
 #include "platform/units.h"
 

@@ -6,6 +6,8 @@
 #include "core/program.h"
 #include "editor/frmChMem.h"
 #include "factory/frmAdjMode.h"
+#include "factory/frmAdjMore.h"
+#include "factory/frmInputCode.h"
 #include "factory/frmMain.h"
 #include "firmware/frmFlashSoft.h"
 #include "link/dialogs/frmCommun.h"
@@ -43,8 +45,8 @@ struct WindowTypes {};
 // frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmCustomFre, frmFlashSoft, frmInputCode,
 // frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash, frmToolCom, frmVitualKey; a window
 // that is added takes its place here.
-using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmChMem, frmCommun, frmFlashSoft, frmMain, frmShowErr,
-                              frmSplash, frmToolCom>;
+using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmFlashSoft,
+                              frmInputCode, frmMain, frmShowErr, frmSplash, frmToolCom>;
 
 template <class Window>
 void closeWindowOf() {

@@ -5,7 +5,7 @@
 #include "core/program.h"
 #include "factory/accessgate.h"
 #include "factory/frmInputCode.h"
-#include "platform/textbox.h"
+#include "platform/widgets/textbox.h"
 #include "platform/timer.h"
 #include "support/dialogs.h"
 #include "support/testing.h"

@@ -3,6 +3,8 @@
 #include "core/program.h"
 #include "editor/frmChMem.h"
 #include "factory/frmAdjMode.h"
+#include "factory/frmAdjMore.h"
+#include "factory/frmInputCode.h"
 #include "factory/frmMain.h"
 #include "firmware/frmFlashSoft.h"
 #include "link/dialogs/frmCommun.h"
@@ -85,8 +87,9 @@ TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
   frmSplash& splash = frmSplash::get();
   splash.tmrSoftInit->stop();  // this start-up goes no further
   for (QWidget* x : std::initializer_list<QWidget*>{&frmToolCom::get(), &splash, &frmShowErr::get(), &frmMain::get(),
-                                                   &frmFlashSoft::get(), &frmCommun::get(), &frmChMem::get(),
-                                                   &frmAdjMode::get(), &frmAboutSoft::get()}) {
+                                                   &frmInputCode::get(), &frmFlashSoft::get(), &frmCommun::get(),
+                                                   &frmChMem::get(), &frmAdjMore::get(), &frmAdjMode::get(),
+                                                   &frmAboutSoft::get()}) {
     order.watch(x);
     x->show();
   }
@@ -97,9 +100,9 @@ TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
   answerMessageBox(QMessageBox::Yes);
   w.ExitSoft(true);
   EXPECT_EQ(gintSoftExit, 1);
-  EXPECT_EQ(order.closed, (std::vector<std::string>{"frmAboutSoft", "frmAdjMode", "frmChMem", "frmCommun",
-                                                    "frmFlashSoft", "frmMain", "frmShowErr", "frmSplash",
-                                                    "frmToolCom"}));
+  EXPECT_EQ(order.closed, (std::vector<std::string>{"frmAboutSoft", "frmAdjMode", "frmAdjMore", "frmChMem",
+                                                    "frmCommun", "frmFlashSoft", "frmInputCode", "frmMain",
+                                                    "frmShowErr", "frmSplash", "frmToolCom"}));
   ASSERT_TRUE(frmCommun::loaded());
   EXPECT_TRUE(frmCommun::get().isVisible()) << "a window that refuses stays";
   EXPECT_TRUE(other.isVisible());

@@ -3,6 +3,8 @@
 #include "core/program.h"
 #include "editor/frmChMem.h"
 #include "factory/frmAdjMode.h"
+#include "factory/frmAdjMore.h"
+#include "factory/frmInputCode.h"
 #include "factory/frmMain.h"
 #include "firmware/frmFlashSoft.h"
 #include "link/dialogs/frmCommun.h"
@@ -36,6 +38,8 @@ inline void endProgram() {
   frmCommun::unload();
   frmToolCom::unload();
   frmFlashSoft::unload();
+  frmInputCode::unload();
+  frmAdjMore::unload();
   frmAdjMode::unload();
   frmMain::unload();
   frmShowErr::unload();

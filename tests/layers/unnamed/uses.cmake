@@ -1,1 +1,2 @@
+set(USES_platform "")
 set(USES_core "")

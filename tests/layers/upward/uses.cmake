@@ -1,2 +1,2 @@
-set(USES_link core)
+set(USES_link "")
 set(USES_editor link)

@@ -1,3 +1,3 @@
 // A link procedure that reaches up into a window: the include check refuses it.
-#include "core/image.h"
+#include "link/steps.h"
 #include "editor/window.h"
