@@ -1,6 +1,5 @@
 // The exchange-script interpreter: tokens, one attempt, the reply wait and a complete run.
 #include "core/modShowErr.h"
-#include "core/program.h"
 #include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
