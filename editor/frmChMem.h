@@ -146,12 +146,13 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void buildModelPage();
   void buildOptionPages();
   void buildHiddenPanel();
-  // The option table's one load path and one store path, and what a choice does to another
-  // control.
+  // The option table's one load path and one store path: a control's value is its list
+  // index (-1: none chosen); applyEffect is what a value does to another control.
   void loadControl(const options::Row& row);
   void storeControl(const options::Row& row);
+  int controlValue(const options::Row& row) const;
+  void showValue(const options::Row& row, int value);
   void applyEffect(const options::Row& row, int value, bool storing);
-  platform::ComboBox* comboOf(const options::Row& row) const;
   // The stun-type combo takes input only while the stun code has more than 2 characters.
   void StunTypeEnable();
   bool voxDefaulting_ = false;

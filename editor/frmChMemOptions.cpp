@@ -39,27 +39,40 @@ void frmChMem::SetOptList() {
   gintOptLoading = 0;
 }
 
-platform::ComboBox* frmChMem::comboOf(const options::Row& row) const {
+int frmChMem::controlValue(const options::Row& row) const {
   const auto i = static_cast<std::size_t>(row.index);
   switch (row.kind) {
     case options::Kind::Combo:
-      return cboPc.at(i);
+      return cboPc.at(i)->ListIndex();
     case options::Kind::VoxLevel:
-      return cboVoxCmpDat.at(i);
+      return cboVoxCmpDat.at(i)->ListIndex();
     default:
-      return nullptr;
+      return -1;
+  }
+}
+
+void frmChMem::showValue(const options::Row& row, int value) {
+  const auto i = static_cast<std::size_t>(row.index);
+  switch (row.kind) {
+    case options::Kind::Combo:
+      cboPc.at(i)->setListIndex(value);
+      break;
+    case options::Kind::VoxLevel:
+      cboVoxCmpDat.at(i)->setListIndex(value);
+      break;
+    default:
+      break;
   }
 }
 
 void frmChMem::loadControl(const options::Row& row) {
   const int value = options::Load(row.rule, gbytIicDat);
-  if (platform::ComboBox* box = comboOf(row)) box->setListIndex(value);
+  showValue(row, value);
   applyEffect(row, value, false);
 }
 
 void frmChMem::storeControl(const options::Row& row) {
-  platform::ComboBox* box = comboOf(row);
-  const int value = box ? box->ListIndex() : -1;
+  const int value = controlValue(row);
   if (value < 0) return;  // nothing chosen: the image keeps what it holds
   options::Store(row.rule, value, gbytIicDat);
   applyEffect(row, value, true);
