@@ -100,7 +100,7 @@ void frmChMem::buildModelPage() {
   cboFrequency = new platform::ComboBox(model);
   for (QWidget* w : {static_cast<QWidget*>(lblModel), static_cast<QWidget*>(lblFrequency),
                      static_cast<QWidget*>(cboModel), static_cast<QWidget*>(cboFrequency)})
-    w->setFont(font());
+    w->setFont(windowFont());
   lblModel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblFrequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   cboModel->setMinimumWidth(platform::twipsToPixels(2400));

@@ -143,6 +143,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
 
  private:
   QGroupBox* frame(int index, QWidget* page);
+  // The window's own font with every property set, so a control inside a bold frame keeps it.
+  QFont windowFont() const;
   void buildModelPage();
   void buildOptionPages();
   void buildHiddenPanel();

@@ -35,13 +35,8 @@ QFont lookFont(Look look, const QFont& window) {
     return f;
   };
   switch (look) {
-    case Look::Window: {
-      QFont f = window;
-      f.setFamily(window.family());
-      f.setPointSizeF(window.pointSizeF());
-      f.setBold(window.bold());
-      return f;
-    }
+    case Look::Window:
+      return window;
     case Look::Roman825:
       return make(roman, 8.25, false);
     case Look::Roman9:
@@ -93,8 +88,16 @@ struct Container {
 
 }  // namespace
 
+QFont frmChMem::windowFont() const {
+  QFont f = font();
+  f.setFamily(f.family());
+  f.setPointSizeF(f.pointSizeF());
+  f.setBold(f.bold());
+  return f;
+}
+
 void frmChMem::buildOptionPages() {
-  const QFont window = font();
+  const QFont window = windowFont();
   std::map<int, Container> containers;
 
   // The hidden panel, and frame 0 of the model page (its buttons).
