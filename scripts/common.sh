@@ -4,8 +4,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
 
-# Debian packages the build and the tests need.
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev)
+# Debian packages the build and the tests need (the last three make and check the install and
+# the Debian package).
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
+          dpkg-dev file desktop-file-utils)
 
 install_missing() {
   local missing=()
