@@ -147,6 +147,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   QFont windowFont() const;
   void buildModelPage();
   void buildOptionPages();
+  // The control of a row of the option table, with its label when it has one.
+  QWidget* makeOptionControl(const options::Row& row, const QFont& window, QLabel*& caption);
   void buildHiddenPanel();
   // The option table's one load path and one store path: a control's value is its list
   // index (-1: none chosen); applyEffect is what a value does to another control.

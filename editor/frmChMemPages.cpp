@@ -96,6 +96,89 @@ QFont frmChMem::windowFont() const {
   return f;
 }
 
+QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& window, QLabel*& caption) {
+  auto label = [&](QLabel*& slot) {
+    slot = new QLabel;
+    slot->setFont(lookFont(row.labelLook, window));
+    return slot;
+  };
+  const std::size_t i = static_cast<std::size_t>(row.index);
+  QWidget* control = nullptr;
+  switch (row.kind) {
+    case Kind::Label:
+      control = label(lblPc.at(i));
+      break;
+    case Kind::Combo: {
+      auto* box = new platform::ComboBox;
+      cboPc.at(i) = box;
+      if (row.label != -1)
+        caption = label(lblPc.at(row.label == options::kOwnLabel ? i : static_cast<std::size_t>(row.label)));
+      connect(box, &platform::ComboBox::Click, this, [this, index = row.index] { cboPc_Click(index); });
+      control = box;
+      break;
+    }
+    case Kind::VoxLevel: {
+      auto* box = new platform::ComboBox;
+      cboVoxCmpDat.at(i) = box;
+      caption = label(lblVoxCmpLevel.at(i - 1));
+      connect(box, &platform::ComboBox::Click, this, [this, index = row.index] { cboVoxCmpDat_Click(index); });
+      control = box;
+      break;
+    }
+    case Kind::Check:
+      control = chkPc.at(i) = new QCheckBox;
+      break;
+    case Kind::Text:
+    case Kind::AutoDial: {
+      auto* box = new platform::TextBox;
+      box->setMaxLength(row.length);
+      box->setMinimumWidth(QFontMetrics(lookFont(row.look, window)).horizontalAdvance(QLatin1Char('0')) * 17);
+      if (row.secret) box->setMasked();
+      if (row.kind == Kind::Text) {
+        txtPc.at(i) = box;
+        caption = label(lblPcTxt.at(i));
+        connect(box, &platform::TextBox::Change, this, [this, index = row.index] { txtPc_Change(index); });
+      } else {
+        txtAutoMem.at(i) = box;
+        caption = label(lblAutoMem.at(i));
+        caption->setText(QString::number(row.index + 1));
+      }
+      control = box;
+      break;
+    }
+    case Kind::KeyList:
+      control = listSkKey.at(i) = new QListWidget;
+      caption = label(lblKeySk.at(i));
+      caption->setAlignment(Qt::AlignCenter);
+      break;
+    case Kind::Button: {
+      auto* button = new QPushButton;
+      cmdPc.at(i) = button;
+      connect(button, &QPushButton::clicked, this, [this, index = row.index] { cmdPc_Click(index); });
+      control = button;
+      break;
+    }
+    case Kind::Grid: {
+      auto* grid = new platform::FlexGrid;
+      if (row.index == 0) vsfgGridRadio = grid;
+      if (row.index == 1) {
+        vsfgGridPhoneBook = grid;
+        grid->setEditable(true);
+        connect(grid, &platform::FlexGrid::AfterEdit, this,
+                [this](int r, int col) { vsfgGridPhoneBook_AfterEdit(r, col); });
+      }
+      if (row.index == 2) vsfgGridTwoTone[0] = grid;
+      control = grid;
+      break;
+    }
+  }
+  control->setFont(lookFont(row.look, window));
+  if (!row.tip.isEmpty()) control->setToolTip(row.tip);
+  if (row.designList)
+    for (const QString& item : options::ListItems(row)) static_cast<platform::ComboBox*>(control)->AddItem(item);
+  return control;
+}
+
 void frmChMem::buildOptionPages() {
   const QFont window = windowFont();
   std::map<int, Container> containers;
@@ -171,88 +254,10 @@ void frmChMem::buildOptionPages() {
   }
 
   // The controls.
-  auto label = [&](QLabel*& slot, const options::Row& row) {
-    slot = new QLabel;
-    slot->setFont(lookFont(row.labelLook, window));
-    return slot;
-  };
   for (const options::Row& row : options::Rows()) {
     Container& c = containers.at(row.place.frame);
-    const std::size_t i = static_cast<std::size_t>(row.index);
-    QWidget* control = nullptr;
     QLabel* caption = nullptr;
-    switch (row.kind) {
-      case Kind::Label:
-        control = label(lblPc.at(i), row);
-        break;
-      case Kind::Combo: {
-        auto* box = new platform::ComboBox;
-        cboPc.at(i) = box;
-        if (row.label != -1) caption = label(lblPc.at(row.label == options::kOwnLabel ? i : static_cast<std::size_t>(row.label)), row);
-        connect(box, &platform::ComboBox::Click, this, [this, index = row.index] { cboPc_Click(index); });
-        control = box;
-        break;
-      }
-      case Kind::VoxLevel: {
-        auto* box = new platform::ComboBox;
-        cboVoxCmpDat.at(i) = box;
-        caption = label(lblVoxCmpLevel.at(i - 1), row);
-        connect(box, &platform::ComboBox::Click, this, [this, index = row.index] { cboVoxCmpDat_Click(index); });
-        control = box;
-        break;
-      }
-      case Kind::Check:
-        control = chkPc.at(i) = new QCheckBox;
-        break;
-      case Kind::Text:
-      case Kind::AutoDial: {
-        auto* box = new platform::TextBox;
-        box->setMaxLength(row.length);
-        box->setMinimumWidth(QFontMetrics(lookFont(row.look, window)).horizontalAdvance(QLatin1Char('0')) * 17);
-        if (row.secret) box->setMasked();
-        if (row.kind == Kind::Text) {
-          txtPc.at(i) = box;
-          caption = label(lblPcTxt.at(i), row);
-          connect(box, &platform::TextBox::Change, this, [this, index = row.index] { txtPc_Change(index); });
-        } else {
-          txtAutoMem.at(i) = box;
-          caption = label(lblAutoMem.at(i), row);
-          caption->setText(QString::number(row.index + 1));
-        }
-        control = box;
-        break;
-      }
-      case Kind::KeyList:
-        control = listSkKey.at(i) = new QListWidget;
-        caption = label(lblKeySk.at(i), row);
-        caption->setAlignment(Qt::AlignCenter);
-        break;
-      case Kind::Button: {
-        auto* button = new QPushButton;
-        cmdPc.at(i) = button;
-        connect(button, &QPushButton::clicked, this, [this, index = row.index] { cmdPc_Click(index); });
-        control = button;
-        break;
-      }
-      case Kind::Grid: {
-        auto* grid = new platform::FlexGrid;
-        if (row.index == 0) vsfgGridRadio = grid;
-        if (row.index == 1) {
-          vsfgGridPhoneBook = grid;
-          grid->setEditable(true);
-          connect(grid, &platform::FlexGrid::AfterEdit, this,
-                  [this](int r, int col) { vsfgGridPhoneBook_AfterEdit(r, col); });
-        }
-        if (row.index == 2) vsfgGridTwoTone[0] = grid;
-        control = grid;
-        break;
-      }
-    }
-    control->setFont(lookFont(row.look, window));
-    if (!row.tip.isEmpty()) control->setToolTip(row.tip);
-    if (row.designList)
-      for (const QString& item : options::ListItems(row)) static_cast<platform::ComboBox*>(control)->AddItem(item);
-
+    QWidget* control = makeOptionControl(row, window, caption);
     const options::Place& p = row.place;
     if (row.place.frame == options::kHiddenPanel) {
       if (caption) c.grid->addWidget(caption, c.nextLine, 0);

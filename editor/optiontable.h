@@ -119,6 +119,7 @@ struct Row {
 };
 
 // A container of the pages: a group frame fraPc(id) or one of the unframed groups above.
+// Frames() lists them parents first, and the frames of one page column top to bottom.
 struct Frame {
   int id;
   int tab;     // the page it stands on; -1 on the hidden panel
