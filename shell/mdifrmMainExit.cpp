@@ -5,6 +5,7 @@
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "editor/frmChMem.h"
+#include "editor/frmSetVolume.h"
 #include "factory/frmAdjMode.h"
 #include "factory/frmAdjMore.h"
 #include "factory/frmInputCode.h"
@@ -46,7 +47,7 @@ struct WindowTypes {};
 // frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash, frmToolCom, frmVitualKey; a window
 // that is added takes its place here.
 using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmFlashSoft,
-                              frmInputCode, frmMain, frmShowErr, frmSplash, frmToolCom>;
+                              frmInputCode, frmMain, frmSetVolume, frmShowErr, frmSplash, frmToolCom>;
 
 template <class Window>
 void closeWindowOf() {

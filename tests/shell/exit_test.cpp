@@ -2,6 +2,7 @@
 // the restart.
 #include "core/program.h"
 #include "editor/frmChMem.h"
+#include "editor/frmSetVolume.h"
 #include "factory/frmAdjMode.h"
 #include "factory/frmAdjMore.h"
 #include "factory/frmInputCode.h"
@@ -88,8 +89,8 @@ TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
   splash.tmrSoftInit->stop();  // this start-up goes no further
   for (QWidget* x : std::initializer_list<QWidget*>{&frmToolCom::get(), &splash, &frmShowErr::get(), &frmMain::get(),
                                                    &frmInputCode::get(), &frmFlashSoft::get(), &frmCommun::get(),
-                                                   &frmChMem::get(), &frmAdjMore::get(), &frmAdjMode::get(),
-                                                   &frmAboutSoft::get()}) {
+                                                   &frmSetVolume::get(), &frmChMem::get(), &frmAdjMore::get(),
+                                                   &frmAdjMode::get(), &frmAboutSoft::get()}) {
     order.watch(x);
     x->show();
   }
@@ -102,7 +103,7 @@ TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
   EXPECT_EQ(gintSoftExit, 1);
   EXPECT_EQ(order.closed, (std::vector<std::string>{"frmAboutSoft", "frmAdjMode", "frmAdjMore", "frmChMem",
                                                     "frmCommun", "frmFlashSoft", "frmInputCode", "frmMain",
-                                                    "frmShowErr", "frmSplash", "frmToolCom"}));
+                                                    "frmSetVolume", "frmShowErr", "frmSplash", "frmToolCom"}));
   ASSERT_TRUE(frmCommun::loaded());
   EXPECT_TRUE(frmCommun::get().isVisible()) << "a window that refuses stays";
   EXPECT_TRUE(other.isVisible());

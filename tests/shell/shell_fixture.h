@@ -2,6 +2,7 @@
 // A program folder of its own for each test, with the settings file the test writes.
 #include "core/program.h"
 #include "editor/frmChMem.h"
+#include "editor/frmSetVolume.h"
 #include "factory/frmAdjMode.h"
 #include "factory/frmAdjMore.h"
 #include "factory/frmInputCode.h"
@@ -44,6 +45,7 @@ inline void endProgram() {
   frmMain::unload();
   frmShowErr::unload();
   frmSplash::unload();
+  frmSetVolume::unload();
   frmChMem::unload();
   mdifrmMain::unload();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
