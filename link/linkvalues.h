@@ -13,8 +13,8 @@ extern std::int16_t gintOpenComErr;
 // 1 opened fine, -1 failed, 0 not tested.
 extern std::array<std::int16_t, 17> gintComPortState;
 
-// Chosen entry of the service window's baud list (6 "9600", 8 "19200") and its text; the
-// page write puts the port back to this rate at its end.
+// Chosen entry of the rate list (modToolCom::kComBpsList: 6 "9600", 8 "19200") and its text;
+// the page write puts the port back to this rate at its end.
 extern std::int16_t gintComBpsIdx;
 extern QString gstrComBps;
 
