@@ -2,6 +2,7 @@
 
 #include "core/image.h"
 #include "platform/errortrap.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QFile>
@@ -108,8 +109,9 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
     if (why) *why = reason;
     return QStringList();
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("%1: %2").arg(path, file.errorString()));
+  QFile file;
+  QString cannot;
+  if (!platform::files::openForReading(file, path, &cannot)) return refuse(cannot);
   // A genuine image is about 100 KB of text; anything far larger is no image of this radio.
   if (file.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("%1: too large").arg(path));
   const QList<QByteArray> raw = file.readAll().split('\n');
