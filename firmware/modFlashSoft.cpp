@@ -43,10 +43,6 @@ std::map<std::pair<int, int>, QStringList>& store() {
 
 bool isModel(int model) { return model >= kFirstModelCode && model <= kLastModelCode; }
 
-int hexValue(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
-  return text.mid(from, digits).toInt(ok, 16);
-}
-
 }  // namespace
 
 void InitSoftVerList() {
@@ -100,6 +96,17 @@ QString ImageStampText() {
   return text;
 }
 
+int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
+  int value = 0;
+  *ok = from >= 0 && digits > 0 && from + digits <= text.size();
+  for (qsizetype i = from; *ok && i < from + digits; ++i) {
+    const int digit = QStringView(u"0123456789ABCDEF").indexOf(text[i].toUpper());
+    *ok = digit >= 0;
+    value = value * 16 + digit;
+  }
+  return *ok ? value : 0;
+}
+
 QString FirmwareFile(int model, int version) {
   return platform::inProgramFolder(QStringLiteral("firmware/%1_%2.hex").arg(model).arg(version));
 }
@@ -127,7 +134,7 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
     QByteArray bytes;
     for (qsizetype i = 1; i < line.size(); i += 2) {
       bool ok = false;
-      const int b = hexValue(line, i, 2, &ok);
+      const int b = HexDigits(line, i, 2, &ok);
       if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
       bytes.append(static_cast<char>(b));
     }
