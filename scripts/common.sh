@@ -6,10 +6,11 @@ BUILD="${BUILD_DIR:-$ROOT/build}"
 # The second build of scripts/test, with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZED_BUILD="${SANITIZED_BUILD_DIR:-$ROOT/build-asan}"
 
-# Debian packages the build and the tests need (qt6-translations-l10n: Qt's own texts in
-# Chinese).
+# Debian packages the build, the program and the tests need (qt6-translations-l10n: Qt's own
+# texts in Chinese; fonts-wqy-microhei: a font with Chinese characters, to see the Chinese
+# texts and to measure them).
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-          libgl-dev libgtest-dev)
+          fonts-wqy-microhei libgl-dev libgtest-dev)
 
 install_missing() {
   local missing=()
