@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Talvex"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("talvex"));  // its desktop entry and icon
   frmSplash& splash = frmSplash::get();
   if (splash.EndsProgram()) {
     splash.close();

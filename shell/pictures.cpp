@@ -158,19 +158,43 @@ QIcon ToolbarPicture(int n) {
   return icon;
 }
 
+QImage ProgramIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 64.0, size / 64.0);  // drawn on a 64-unit canvas
+
+  // a rounded tile in the blue of the start-up picture
+  QLinearGradient sky(0, 2, 0, 62);
+  sky.setColorAt(0, QColor(46, 128, 200));
+  sky.setColorAt(1, QColor(20, 60, 120));
+  p.setPen(QPen(QColor(14, 42, 86), 1.2));
+  p.setBrush(sky);
+  p.drawRoundedRect(QRectF(2.6, 2.6, 58.8, 58.8), 12, 12);
+
+  // the radio (its 16-unit drawing spans x 4..12.5, y 0.6..15.4); from 48 pixels up it
+  // sends radio waves from its antenna's tip, which would only blur in the smaller sizes
+  const bool waves = size >= 48;
+  const double scale = waves ? 2.9 : 3.5;
+  const QPointF origin = waves ? QPointF(7, 11) : QPointF(3.1, 4);
+  if (waves) {
+    const QPointF tip = origin + QPointF(11, 0.6) * scale;
+    p.setPen(QPen(QColor(255, 255, 255, 150), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (double r : {5.5, 10.0, 14.5})
+      p.drawArc(QRectF(tip.x() - r, tip.y() - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
+  }
+  p.translate(origin);
+  p.scale(scale, scale);
+  drawRadio(p, QColor(235, 240, 248));
+  return image;
+}
+
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48, 64}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
-    p.translate(-0.3, 0);
-    drawRadio(p, kBlue);
-    p.end();
-    icon.addPixmap(pixmap);
-  }
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
   return icon;
 }
 

@@ -10,7 +10,9 @@ namespace pictures {
 // 5 Write, 6 Port, 7 Exit (16 x 16, with a sharper copy for dense screens).
 QIcon ToolbarPicture(int n);
 
-// The icon of the main window and of the About box: a hand-held radio.
+// The program's icon, size x size pixels: a hand-held radio on a blue tile. The same drawing
+// is the icon of the main window and of the About box and the desktop's icon of the program.
+QImage ProgramIconImage(int size);
 QIcon ProgramIcon();
 
 // The start-up picture, 230 x 70 pixels: language 1, 2 or 3 with the program's subtitle in
