@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -282,39 +281,28 @@ TEST_F(DataFile, OnlyRegularFilesAreReadOrReplaced) {
   EXPECT_FALSE(QFileInfo(file(QStringLiteral("fifo.Kmr4"))).isFile());
 }
 
-// The two ways a test fills a disk: a real small file system holding the file, and a limit on
-// how far a file may grow.
-enum class Full { SmallDisk, GrowthLimit };
-
-class DataFileOnFullDisk : public DataFile, public ::testing::WithParamInterface<Full> {};
+class DataFileOnFullDisk : public DataFile, public ::testing::WithParamInterface<testing_support::FullDiskWay> {};
 
 TEST_P(DataFileOnFullDisk, ASaveFailsBeforeReplacingAndTheOldFileStays) {
-  std::optional<testing_support::SmallDisk> disk;
-  QString target = file();
-  if (GetParam() == Full::SmallDisk) {
-    disk.emplace(16);  // exactly room for one data file
-    if (!disk->mounted()) GTEST_SKIP() << "mounting a small file system is not allowed here";
-    target = disk->path(QStringLiteral("radio.Kmr4"));
-  }
+  testing_support::FullDisk disk(GetParam(), folder.path());
+  if (!disk.ready()) GTEST_SKIP() << "mounting a small file system is not allowed here";
+  const QString target = disk.path(QStringLiteral("radio.Kmr4"));
   fillDataRegions(12);
   modAdjMode::WriteDatFile(target);
   const QByteArray old = readFile(target);
   ASSERT_EQ(old.size(), kFileSize);
   fillDataRegions(13);
-  {
-    std::optional<testing_support::FileSizeLimit> limit;
-    if (GetParam() == Full::GrowthLimit) limit.emplace(4096);
-    EXPECT_THROW(modAdjMode::WriteDatFile(target), platform::RuntimeError);
-  }
+  disk.fill();
+  EXPECT_THROW(modAdjMode::WriteDatFile(target), platform::RuntimeError);
+  disk.release();
   EXPECT_EQ(readFile(target), old);
   EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
             QStringList{QFileInfo(target).fileName()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Full, DataFileOnFullDisk, ::testing::Values(Full::SmallDisk, Full::GrowthLimit),
-                         [](const auto& info) {
-                           return std::string(info.param == Full::SmallDisk ? "SmallDisk" : "GrowthLimit");
-                         });
+INSTANTIATE_TEST_SUITE_P(Full, DataFileOnFullDisk,
+                         ::testing::Values(testing_support::FullDiskWay::SmallDisk, testing_support::FullDiskWay::GrowthLimit),
+                         [](const auto& info) { return testing_support::nameOf(info.param); });
 
 TEST_F(DataFile, SavingOverALongerFileLeavesExactlyTheNewFile) {
   ASSERT_TRUE(writeFile(file(), QByteArray(20000, '\x7E')));

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <optional>
 
 using namespace platform::ini;
 using testing_support::readFile;
@@ -148,29 +147,20 @@ TEST_F(IniFile, OnlyARegularFileIsReadOrReplaced) {
   EXPECT_EQ(readString(dir.path(), "S", "K", "d", 9), QStringLiteral("d"));
 }
 
-// The two ways a test fills a disk: a real small file system, and a limit on file growth.
-enum class Full { SmallDisk, GrowthLimit };
-
-class IniOnFullDisk : public IniFile, public ::testing::WithParamInterface<Full> {};
+class IniOnFullDisk : public IniFile, public ::testing::WithParamInterface<testing_support::FullDiskWay> {};
 
 TEST_P(IniOnFullDisk, AWriteFailsBeforeReplacingAndTheFileStays) {
-  std::optional<testing_support::SmallDisk> disk;
-  QString target = file;
-  if (GetParam() == Full::SmallDisk) {
-    disk.emplace(16);
-    if (!disk->mounted()) GTEST_SKIP() << "mounting a small file system is not allowed here";
-    target = disk->path(QStringLiteral("dravenk.def"));
-  }
+  testing_support::FullDisk disk(GetParam(), dir.path());
+  if (!disk.ready()) GTEST_SKIP() << "mounting a small file system is not allowed here";
+  const QString target = disk.path(QStringLiteral("dravenk.def"));
   QByteArray text = "[Setting]\nLanguage=1\n";
   while (text.size() < 10000) text += "; a line of the settings file that takes room\n";
   ASSERT_TRUE(writeFile(target, text));
   forgetCachedFiles();
   QString why;
-  {
-    std::optional<testing_support::FileSizeLimit> limit;
-    if (GetParam() == Full::GrowthLimit) limit.emplace(4096);
-    EXPECT_FALSE(writeString(target, "Setting", "Language", "3", &why));
-  }
+  disk.fill();
+  EXPECT_FALSE(writeString(target, "Setting", "Language", "3", &why));
+  disk.release();
   EXPECT_FALSE(why.isEmpty());
   EXPECT_EQ(readFile(target), text);
   EXPECT_EQ(readString(target, "Setting", "Language", "", 9), QStringLiteral("1"));
@@ -178,10 +168,9 @@ TEST_P(IniOnFullDisk, AWriteFailsBeforeReplacingAndTheFileStays) {
             QStringList{QFileInfo(target).fileName()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Full, IniOnFullDisk, ::testing::Values(Full::SmallDisk, Full::GrowthLimit),
-                         [](const auto& info) {
-                           return std::string(info.param == Full::SmallDisk ? "SmallDisk" : "GrowthLimit");
-                         });
+INSTANTIATE_TEST_SUITE_P(Full, IniOnFullDisk,
+                         ::testing::Values(testing_support::FullDiskWay::SmallDisk, testing_support::FullDiskWay::GrowthLimit),
+                         [](const auto& info) { return testing_support::nameOf(info.param); });
 
 TEST_F(IniFile, AWriteThatCannotReplaceTheFileWholeFailsInsteadOfWritingIntoIt) {
   // The file may be written, its folder takes no new file: there is no way to replace the

@@ -205,8 +205,8 @@ TEST_F(FileCommands, FailedSaveIsShownAndKeepsThePreviousFile) {
 }
 
 TEST_F(FileCommands, SaveOntoAFullDiskSaysSoAndKeepsTheFileThere) {
-  testing_support::SmallDisk disk(16);  // room for one data file
-  if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system is not allowed here";
+  testing_support::FullDisk disk(testing_support::FullDiskWay::SmallDisk, QString());
+  if (!disk.ready()) GTEST_SKIP() << "mounting a small file system is not allowed here";
   const QString path = disk.path(QStringLiteral("radio.Kmr4"));
   ASSERT_TRUE(w.SaveDatFile(path));
   const QByteArray old = testing_support::readFile(path);
@@ -217,7 +217,7 @@ TEST_F(FileCommands, SaveOntoAFullDiskSaysSoAndKeepsTheFileThere) {
   w.mnuFileSaveAs->trigger();
   EXPECT_EQ(answeredMessages().last(), "Save file failed!");
   EXPECT_EQ(testing_support::readFile(path), old);
-  EXPECT_EQ(QDir(disk.path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"radio.Kmr4"});
+  EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"radio.Kmr4"});
 }
 
 TEST_F(FileCommands, OpenRefusesWhatIsNoRegularFileAtOnce) {

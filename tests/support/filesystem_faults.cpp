@@ -42,6 +42,24 @@ FileSizeLimit::~FileSizeLimit() {
   std::signal(SIGXFSZ, signalBefore_);
 }
 
+std::string nameOf(FullDiskWay way) { return way == FullDiskWay::SmallDisk ? "SmallDisk" : "GrowthLimit"; }
+
+FullDisk::FullDisk(FullDiskWay way, const QString& folder) : way_(way), folder_(folder) {
+  // room for one data file (12,800 bytes in four pages) and no more
+  if (way == FullDiskWay::SmallDisk) disk_.emplace(16);
+}
+
+bool FullDisk::ready() const { return way_ == FullDiskWay::GrowthLimit || disk_->mounted(); }
+
+QString FullDisk::path(const QString& name) const {
+  return way_ == FullDiskWay::SmallDisk ? disk_->path(name) : folder_ + u'/' + name;
+}
+
+void FullDisk::fill() {
+  // the small disk is full with the file already on it
+  if (way_ == FullDiskWay::GrowthLimit) limit_.emplace(4096);
+}
+
 Fifo::Fifo(const QString& path) : path_(path) {
   made_ = ::mkfifo(native(path).constData(), 0644) == 0;
   if (!made_) return;

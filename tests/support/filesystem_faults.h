@@ -7,6 +7,9 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <thread>
 
 namespace testing_support {
@@ -36,6 +39,29 @@ class FileSizeLimit {
  private:
   rlimit before_{};
   void (*signalBefore_)(int) = nullptr;
+};
+
+// A disk that a test's file fills, made one of two ways: a small disk of its own (skipped where
+// mounting is not allowed), or a limit on how far a file may grow in a folder of the test's.
+enum class FullDiskWay { SmallDisk, GrowthLimit };
+std::string nameOf(FullDiskWay way);
+inline void PrintTo(FullDiskWay way, std::ostream* os) { *os << nameOf(way); }
+
+class FullDisk {
+ public:
+  FullDisk(FullDiskWay way, const QString& folder);
+  // False when the way cannot be made here (the test should skip).
+  bool ready() const;
+  QString path(const QString& name) const;
+  // From fill() on there is no room for another copy of the test's file, until release().
+  void fill();
+  void release() { limit_.reset(); }
+
+ private:
+  FullDiskWay way_;
+  QString folder_;
+  std::optional<SmallDisk> disk_;
+  std::optional<FileSizeLimit> limit_;
 };
 
 // A FIFO at path while the object lives. A reader that blocks on it (opening a FIFO waits for
