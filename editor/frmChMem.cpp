@@ -12,6 +12,7 @@
 #include "core/program.h"
 #include "core/textfields.h"
 #include "core/tones.h"
+#include "editor/optiontable.h"
 #include "platform/color.h"
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
@@ -22,8 +23,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -41,18 +42,8 @@ struct DtmfField {
 };
 constexpr DtmfField kDtmfFields[4] = {{0xE100, 16}, {0xE110, 16}, {0xE120, 10}, {0xE130, 10}};
 
-// Option box lengths of the design.
-constexpr int kTxtPcLength[12] = {16, 16, 16, 16, 16, 16, 10, 10, 7, 7, 7, 7};
-
 void runQuietly(const std::function<void()>& body) {
   platform::runTrapped(body, [](const QString&) {});
-}
-
-// A label right-aligned beside its control, in a form row.
-void addRow(QGridLayout* grid, int row, int col, QLabel* label, QWidget* control) {
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid->addWidget(label, row, col);
-  grid->addWidget(control, row, col + 1);
 }
 
 }  // namespace
@@ -66,12 +57,20 @@ frmChMem::frmChMem() {
   sstabSetMode->setFont(platform::designFont(QStringLiteral("宋体"), 10.5));
   outer->addWidget(sstabSetMode);
   for (int k = 0; k < 5; ++k) {
-    fraSysSet[static_cast<std::size_t>(k)] = new QWidget;
-    sstabSetMode->addTab(fraSysSet[static_cast<std::size_t>(k)], QString());
+    QWidget* page = fraSysSet[static_cast<std::size_t>(k)] = new QWidget;
+    if (k > 0) {
+      // an option page scrolls when the window is smaller than the page
+      auto* scroll = new QScrollArea;
+      scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setWidgetResizable(true);
+      scroll->setWidget(page);
+      page = scroll;
+    }
+    sstabSetMode->addTab(page, QString());
   }
   buildModelPage();
-  buildOptionPages();
   buildHiddenPanel();
+  buildOptionPages();
   chmem::setView(this);
 }
 
@@ -95,7 +94,7 @@ void frmChMem::buildModelPage() {
   auto* layout = new QVBoxLayout(page);
   // Frame 0: model and band preset.
   QGroupBox* model = frame(0, page);
-  model->setFixedHeight(platform::twipsToPixels(1275));
+  model->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // as high as its rows need
   auto* grid = new QGridLayout(model);
   lblModel = new QLabel(model);
   lblFrequency = new QLabel(model);
@@ -103,7 +102,7 @@ void frmChMem::buildModelPage() {
   cboFrequency = new platform::ComboBox(model);
   for (QWidget* w : {static_cast<QWidget*>(lblModel), static_cast<QWidget*>(lblFrequency),
                      static_cast<QWidget*>(cboModel), static_cast<QWidget*>(cboFrequency)})
-    w->setFont(font());
+    w->setFont(windowFont());
   lblModel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblFrequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   cboModel->setMinimumWidth(platform::twipsToPixels(2400));
@@ -141,129 +140,6 @@ void frmChMem::buildModelPage() {
   connect(cboFrequency, &platform::ComboBox::Click, this, [this] { cboFrequency_Click(); });
 }
 
-platform::TextBox* frmChMem::textOption(int index, QWidget* parent, int maxLength) {
-  auto* box = new platform::TextBox(parent);
-  box->setMaxLength(maxLength);
-  box->setMinimumWidth(platform::twipsToPixels(1900));
-  box->setFont(font());
-  txtPc.at(static_cast<std::size_t>(index)) = box;
-  auto* label = new QLabel(parent);
-  label->setFont(font());
-  lblPcTxt.at(static_cast<std::size_t>(index)) = label;
-  connect(box, &platform::TextBox::Change, this, [this, index] { txtPc_Change(index); });
-  return box;
-}
-
-void frmChMem::buildOptionPages() {
-  const QString dtmfTip = QStringLiteral("0--9, A--D, E, F");
-  const QFont roman = platform::designFont(QStringLiteral("Times New Roman"), 9);
-  const QFont romanSmall = platform::designFont(QStringLiteral("Times New Roman"), 8.25);
-
-  // Page 2 ("Function Para2"): FM radio and embedded message on the left, power-on set on
-  // the right.
-  {
-    QWidget* page = fraSysSet[2];
-    auto* columns = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    columns->addStretch(1);
-
-    QGroupBox* radio = frame(7, page);
-    auto* radioLayout = new QHBoxLayout(radio);
-    vsfgGridRadio = new platform::FlexGrid(radio);
-    vsfgGridRadio->setFont(font());
-    radioLayout->addStretch(1);
-    radioLayout->addWidget(vsfgGridRadio);
-    left->addWidget(radio, 1);
-
-    QGroupBox* message = frame(8, page);
-    auto* messageLayout = new QGridLayout(message);
-    for (int i : {2, 3}) {
-      platform::TextBox* box = textOption(i, message, kTxtPcLength[i]);
-      addRow(messageLayout, i - 2, 0, lblPcTxt[static_cast<std::size_t>(i)], box);
-    }
-    left->addWidget(message);
-
-    QGroupBox* powerOn = frame(9, page);
-    auto* powerLayout = new QGridLayout(powerOn);
-    for (int i : {10, 9, 11}) {
-      platform::TextBox* box = textOption(i, powerOn, kTxtPcLength[i]);
-      const int row = i == 11 ? 1 : 0, col = i == 10 ? 0 : 2;
-      addRow(powerLayout, row, col, lblPcTxt[static_cast<std::size_t>(i)], box);
-    }
-    txtPc[10]->setMasked();
-    txtPc[11]->setMasked();
-    right->addWidget(powerOn);
-    right->addStretch(1);
-  }
-
-  // Page 3 ("DTMF"): encode and decode strings on the left, the phone book on the right.
-  {
-    QWidget* page = fraSysSet[3];
-    auto* columns = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    columns->addLayout(left);
-
-    QGroupBox* encode = frame(12, page);
-    auto* encodeLayout = new QGridLayout(encode);
-    for (int i : {4, 5}) {
-      platform::TextBox* box = textOption(i, encode, kTxtPcLength[i]);
-      box->setFont(roman);
-      box->setToolTip(dtmfTip);
-      lblPcTxt[static_cast<std::size_t>(i)]->setFont(romanSmall);
-      addRow(encodeLayout, i - 4, 0, lblPcTxt[static_cast<std::size_t>(i)], box);
-    }
-    left->addWidget(encode);
-
-    QGroupBox* decode = frame(13, page);
-    auto* decodeLayout = new QGridLayout(decode);
-    platform::TextBox* id = textOption(6, decode, kTxtPcLength[6]);
-    id->setToolTip(dtmfTip);
-    id->setFont(romanSmall);
-    lblPcTxt[6]->setFont(romanSmall);
-    addRow(decodeLayout, 0, 0, lblPcTxt[6], id);
-    QGroupBox* stun = frame(14, decode);
-    QFont stunFont = platform::designFont(QStringLiteral("宋体"), 9);
-    stunFont.setBold(true);
-    stun->setFont(stunFont);
-    auto* stunLayout = new QGridLayout(stun);
-    platform::TextBox* stunCode = textOption(7, stun, kTxtPcLength[7]);
-    stunCode->setToolTip(dtmfTip);
-    stunCode->setFont(romanSmall);
-    lblPcTxt[7]->setFont(romanSmall);
-    addRow(stunLayout, 0, 0, lblPcTxt[7], stunCode);
-    decodeLayout->addWidget(stun, 1, 0, 1, 2);
-    left->addWidget(decode);
-    left->addStretch(1);
-
-    QGroupBox* phoneBook = frame(16, page);
-    auto* phoneLayout = new QVBoxLayout(phoneBook);
-    vsfgGridPhoneBook = new platform::FlexGrid(phoneBook);
-    vsfgGridPhoneBook->setFont(font());
-    vsfgGridPhoneBook->setEditable(true);
-    phoneLayout->addWidget(vsfgGridPhoneBook);
-    columns->addWidget(phoneBook);
-    columns->addStretch(1);
-    connect(vsfgGridPhoneBook, &platform::FlexGrid::AfterEdit, this,
-            [this](int row, int col) { vsfgGridPhoneBook_AfterEdit(row, col); });
-  }
-
-  // Page 4 ("2-TONE"): the two-tone decode list.
-  {
-    QWidget* page = fraSysSet[4];
-    auto* columns = new QHBoxLayout(page);
-    QGroupBox* list = frame(17, page);
-    auto* listLayout = new QVBoxLayout(list);
-    vsfgGridTwoTone[0] = new platform::FlexGrid(list);
-    vsfgGridTwoTone[0]->setFont(font());
-    listLayout->addWidget(vsfgGridTwoTone[0]);
-    columns->addWidget(list);
-    columns->addStretch(1);
-  }
-}
-
 void frmChMem::buildHiddenPanel() {
   // Never shown: the controls in it keep their handlers.
   SSTab1 = new QTabWidget(this);
@@ -289,10 +165,6 @@ void frmChMem::buildHiddenPanel() {
   for (int k = 0; k < 2; ++k) {
     lblBandFre[static_cast<std::size_t>(k)] = new QLabel(fraNoVisiable);
     grid->addWidget(lblBandFre[static_cast<std::size_t>(k)], k, 0);
-  }
-  for (int i : {0, 1, 8}) {
-    platform::TextBox* box = textOption(i, fraNoVisiable, kTxtPcLength[i]);
-    addRow(grid, 2 + (i == 8 ? 2 : i), 0, lblPcTxt[static_cast<std::size_t>(i)], box);
   }
   txtRdWrCode = new platform::TextBox(fraNoVisiable);
   txtRdWrCode->setMaxLength(6);
@@ -327,18 +199,7 @@ void frmChMem::Form_Load() {
   modPhoneBook::InitPhoneBookGrid();
   for (platform::FlexGrid* g : {vsfgGridTwoTone[0], vsfgGridRadio, vsfgGridPhoneBook}) g->fitWidthToColumns();
   InitFace();
-}
-
-void frmChMem::InitFace() {
-  for (int k = 0; k < 5; ++k) sstabSetMode->setTabText(k, softFace(410 + k));
-  for (std::size_t i = 0; i < fraPc.size(); ++i)
-    if (fraPc[i]) fraPc[i]->setTitle(softFace(680 + static_cast<int>(i)));
-  lblBandFre[0]->setText(softFace(422));
-  lblBandFre[1]->setText(softFace(423));
-  lblModel->setText(softFace(371));
-  lblFrequency->setText(softFace(372));
-  for (std::size_t i = 0; i < lblPcTxt.size(); ++i) lblPcTxt[i]->setText(softFace(650 + static_cast<int>(i)));
-  chkAutoNextSn->setText(softFace(615));
+  SetOptList();
 }
 
 void frmChMem::InitChMem() {
@@ -421,6 +282,10 @@ void frmChMem::InitOpt() {
   hideToneCombo();
   gintOptLoading = -1;
   modShowErr::Trap(loc("InitOpt"), [this] {
+    // The option combos, then the VOX levels; a control that cannot load leaves the others.
+    for (const options::ControlRef& c : options::LoadOrder())
+      if (const options::Row* row = options::FindRow(c.kind, c.index))
+        runQuietly([this, row] { loadControl(*row); });
     // DTMF strings of option boxes 4..7; the 10-byte fields show their own bytes only.
     for (int i = 4; i <= 7; ++i) {
       const DtmfField& f = kDtmfFields[i - 4];
@@ -430,6 +295,7 @@ void frmChMem::InitOpt() {
       modChMem::AsciiToTxt();
       txtPc[static_cast<std::size_t>(i)]->setText(gstrDtmfText);
     }
+    StunTypeEnable();
     for (int e = 1; e <= kPhoneBookEntries; ++e) {
       modChMem::PhoneBookCallIdShow(e);
       modChMem::PhoneBookNameShow(e);
@@ -478,6 +344,7 @@ void frmChMem::txtPc_Change(int index) {
       box->setText(modChMem::DelInvalidChar(box->Text(), 0));
       box->caretToEnd();
       modChMem::TextToAscii(box->Text());
+      if (index == 7) StunTypeEnable();
       const DtmfField& f = kDtmfFields[index - 4];
       for (int k = 0; k < f.length; ++k)
         gbytIicDat.at(static_cast<std::size_t>(f.address + k)) =

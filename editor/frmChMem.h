@@ -19,7 +19,13 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
 class QTabWidget;
+
+namespace options {
+struct Row;
+}
 
 // The channel-grid cell (row, column 3 or 4) whose tone the floating tone combo is editing;
 // 0 when none is.
@@ -42,8 +48,15 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void InitOpt() override;
   // Sets the captions of the controls from the UI texts.
   void InitFace();
+  // Builds the option combos' lists (once, at the window's load).
+  void SetOptList();
 
   // Handlers.
+  // An option combo, a VOX level or an option button was chosen: the choice goes into the
+  // image at once (nothing while the options load).
+  void cboPc_Click(int index);
+  void cboVoxCmpDat_Click(int index);
+  void cmdPc_Click(int index);
   void cboModel_Click();
   void cboFrequency_Click();
   void txtFreBand_Change(int index);
@@ -82,8 +95,20 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   platform::FlexGrid* vsfgGridCh;
   platform::ComboBox* cboGridChCtdcs;
 
-  // Option pages: the option text boxes (0, 1 and 8 on the hidden panel) and the FM-radio,
-  // phone-book and two-tone grids (two-tone grid 1 is hidden and never set up).
+  // Option pages, built from the option table (editor/optiontable.h); controls of the table
+  // that the radio does not offer stand on the hidden panel. Every array is complete.
+  std::array<platform::ComboBox*, 77> cboPc{};
+  std::array<QLabel*, 77> lblPc{};
+  std::array<QCheckBox*, 43> chkPc{};
+  std::array<QPushButton*, 5> cmdPc{};
+  std::array<platform::ComboBox*, 11> cboVoxCmpDat{};  // levels 1..10; element 0 is unused
+  std::array<QLabel*, 10> lblVoxCmpLevel{};             // above level i + 1
+  std::array<QListWidget*, 5> listSkKey{};
+  std::array<QLabel*, 5> lblKeySk{};
+  std::array<platform::TextBox*, 16> txtAutoMem{};
+  std::array<QLabel*, 16> lblAutoMem{};
+  // The option text boxes and the FM-radio, phone-book and two-tone grids (two-tone grid 1 is
+  // hidden and never set up).
   std::array<platform::TextBox*, 12> txtPc{};
   std::array<QLabel*, 12> lblPcTxt{};
   platform::FlexGrid* vsfgGridRadio;
@@ -118,10 +143,23 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
 
  private:
   QGroupBox* frame(int index, QWidget* page);
-  platform::TextBox* textOption(int index, QWidget* parent, int maxLength);
+  // The window's own font with every property set, so a control inside a bold frame keeps it.
+  QFont windowFont() const;
   void buildModelPage();
   void buildOptionPages();
+  // The control of a row of the option table, with its label when it has one.
+  QWidget* makeOptionControl(const options::Row& row, const QFont& window, QLabel*& caption);
   void buildHiddenPanel();
+  // The option table's one load path and one store path: a control's value is its list
+  // index (-1: none chosen); applyEffect is what a value does to another control.
+  void loadControl(const options::Row& row);
+  void storeControl(const options::Row& row);
+  int controlValue(const options::Row& row) const;
+  void showValue(const options::Row& row, int value);
+  void applyEffect(const options::Row& row, int value, bool storing);
+  // The stun-type combo takes input only while the stun code has more than 2 characters.
+  void StunTypeEnable();
+  bool voxDefaulting_ = false;
   // Channel grid editing.
   void frequencyEntry(int row, int col);
   void clearFrequency(int row, int col);

@@ -34,6 +34,13 @@ void ComboBox::Clear() {
   clear();
 }
 
+void ComboBox::assignListIndex(int index) {
+  if (currentIndex() == index)
+    emit Click();
+  else
+    setCurrentIndex(index);
+}
+
 void ComboBox::AddItem(const QString& text) {
   const int before = currentIndex();
   const QSignalBlocker block(this);

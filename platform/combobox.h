@@ -23,6 +23,9 @@ class ComboBox : public QComboBox, public ListControl {
   QString List(int index) const override { return itemText(index); }
   int ListIndex() const override { return currentIndex(); }
   void setListIndex(int index) override { setCurrentIndex(index); }
+  // Sets the selection as an assignment of the old design's list index did: Click runs also
+  // when the selection stays as it was.
+  void assignListIndex(int index);
   QString Text() const override { return currentText(); }
   void Hide() override { hide(); }
 

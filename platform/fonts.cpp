@@ -14,8 +14,8 @@ struct Substitute {
   QStringList candidates;  // installed families to try, in order
 };
 
-const std::array<Substitute, 3>& table() {
-  static const std::array<Substitute, 3> t{{
+const std::array<Substitute, 4>& table() {
+  static const std::array<Substitute, 4> t{{
       {{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("新宋体"),
         QStringLiteral("NSimSun"), QStringLiteral("细明体"), QStringLiteral("細明體"),
         QStringLiteral("MingLiU"), QStringLiteral("PMingLiU"), QStringLiteral("新細明體"),
@@ -28,6 +28,9 @@ const std::array<Substitute, 3>& table() {
         QStringLiteral("System")},
        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
         QStringLiteral("Noto Sans"), QStringLiteral("FreeSans")}},
+      {{QStringLiteral("Times New Roman"), QStringLiteral("Times")},
+       {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+        QStringLiteral("Noto Serif"), QStringLiteral("FreeSerif")}},
       {{QStringLiteral("Courier New"), QStringLiteral("Courier"), QStringLiteral("Fixedsys")},
        {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
         QStringLiteral("Noto Mono")}},

@@ -1,6 +1,6 @@
 #pragma once
-// Font names of the window designs and the settings file ("宋体", "SimSun", "MS Sans Serif")
-// mapped to fonts installed here, through one substitution table.
+// Font names of the window designs and the settings file ("宋体", "SimSun", "MS Sans Serif",
+// "Times New Roman") mapped to fonts installed here, through one substitution table.
 #include <QFont>
 #include <QString>
 
