@@ -32,11 +32,18 @@ void putBack(Region r, const std::vector<std::uint8_t>& bytes) {
   std::copy(bytes.begin(), bytes.end(), gbytIicDat.begin() + r.first);
 }
 
-int hexField(const QString& line, qsizetype from, qsizetype digits, bool* ok) {
-  return line.mid(from, digits).toInt(ok, 16);
-}
-
 }  // namespace
+
+int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
+  int value = 0;
+  *ok = from >= 0 && digits > 0 && from + digits <= text.size();
+  for (qsizetype i = from; *ok && i < from + digits; ++i) {
+    const int digit = QStringView(u"0123456789ABCDEF").indexOf(text[i].toUpper());
+    *ok = digit >= 0;
+    value = value * 16 + digit;
+  }
+  return *ok ? value : 0;
+}
 
 void HexLinesToIicDat(std::int32_t limit) {
   const auto data = keep(kDataPages), align = keep(kAlignPage), option = keep(kOptionPage),
@@ -47,13 +54,13 @@ void HexLinesToIicDat(std::int32_t limit) {
   for (const QString& line : gstrHexLine) {
     if (line == kEndOfFileLine) break;
     bool ok1 = false, ok2 = false, ok3 = false;
-    const int count = hexField(line, 1, 2, &ok1);
-    const int address = hexField(line, 3, 4, &ok2);
-    const int type = hexField(line, 7, 2, &ok3);
+    const int count = HexDigits(line, 1, 2, &ok1);
+    const int address = HexDigits(line, 3, 4, &ok2);
+    const int type = HexDigits(line, 7, 2, &ok3);
     if (!ok1 || !ok2 || !ok3 || type != 0) continue;
     for (int m = 0; m < count && address + m < kImageSize; ++m) {
       bool ok = false;
-      const int value = hexField(line, 9 + 2 * m, 2, &ok);
+      const int value = HexDigits(line, 9 + 2 * m, 2, &ok);
       gbytIicDat[static_cast<std::size_t>(address + m)] = ok ? static_cast<std::uint8_t>(value) : 0;
     }
   }

@@ -21,6 +21,11 @@ namespace modGridFlash {
 // The line that ends a HEX image.
 inline const QString kEndOfFileLine = QStringLiteral(":00000001FF");
 
+// The number that digits hex digits of text from position from make (the digits of a HEX
+// record's fields); *ok is false, and the result 0, unless all of them are there and are hex
+// digits (no sign, no blank).
+int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok);
+
 // Loads the lines of gstrHexLine up to the end-of-file line ":00000001FF" into the image:
 // image 0x0000..limit becomes 0xA5, then every data record (type 00) is stored at its 16-bit
 // address (bytes that would pass 0xFFFF are dropped; other record types are passed over).

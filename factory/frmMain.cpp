@@ -14,6 +14,7 @@
 #include "link/modToolCom.h"
 #include "link/transfer.h"
 #include "platform/grid.h"
+#include "platform/widgets/combobox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -171,8 +172,8 @@ QWidget* frmMain::buildRamTab(int index) {
     auto* line = new QHBoxLayout;
     button = new QPushButton(caption, page);
     button->setMinimumWidth(90);
-    first = new QComboBox(page);
-    last = new QComboBox(page);
+    first = new platform::ComboBox(page);
+    last = new platform::ComboBox(page);
     first->setMinimumWidth(110);
     last->setMinimumWidth(110);
     line->addWidget(button);
@@ -210,7 +211,7 @@ QWidget* frmMain::buildControlTab() {
   auto* portLayout = new QGridLayout(port);
   cmdPort = new QPushButton(QStringLiteral("端口 1"), port);
   lblComBps = new QLabel(QStringLiteral("波特率"), port);
-  cboComBps = new QComboBox(port);
+  cboComBps = new platform::ComboBox(port);
   for (const char* rate : modToolCom::kComBpsList) cboComBps->addItem(QString::fromLatin1(rate));
   cboComBps->setCurrentIndex(-1);  // nothing chosen until the load chooses 9600
   lblBpsDat = new QLabel(QStringLiteral("19200,n,8,2"), port);

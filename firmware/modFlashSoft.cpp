@@ -2,6 +2,7 @@
 
 #include "core/image.h"
 #include "platform/errortrap.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QFile>
@@ -38,10 +39,6 @@ std::map<std::pair<int, int>, QStringList>& store() {
 }
 
 bool isModel(int model) { return model >= kFirstModelCode && model <= kLastModelCode; }
-
-int hexValue(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
-  return text.mid(from, digits).toInt(ok, 16);
-}
 
 }  // namespace
 
@@ -105,8 +102,9 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
     if (why) *why = reason;
     return QStringList();
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("%1: %2").arg(path, file.errorString()));
+  QFile file;
+  QString cannot;
+  if (!platform::files::openForReading(file, path, &cannot)) return refuse(cannot);
   // A genuine image is about 100 KB of text; anything far larger is no image of this radio.
   if (file.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("%1: too large").arg(path));
   const QList<QByteArray> raw = file.readAll().split('\n');
@@ -122,7 +120,7 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
     QByteArray bytes;
     for (qsizetype i = 1; i < line.size(); i += 2) {
       bool ok = false;
-      const int b = hexValue(line, i, 2, &ok);
+      const int b = modGridFlash::HexDigits(line, i, 2, &ok);
       if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
       bytes.append(static_cast<char>(b));
     }
