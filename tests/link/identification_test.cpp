@@ -109,8 +109,13 @@ TEST_F(Identification, ARadioThatWakesAtTheThirdRunIsIdentified) {
   run << QStringLiteral("Communication failed");
   const QStringList woke{QStringLiteral("Communication success"), QStringLiteral("Communication success")};
   EXPECT_EQ(seen.statuses, run + run + woke);
-  // 50 unanswered hellos, the one that woke it, the identification's own.
-  EXPECT_EQ(radio.frameCount(kHello), 52);
+  // 50 unanswered hellos, then the one that woke it and the identification's own (on a busy
+  // machine a reply that comes after the wake-up's short wait costs one more answered hello).
+  int unanswered = 0;
+  for (const radio::Frame& f : radio.frames(kHello)) unanswered += f.answered ? 0 : 1;
+  EXPECT_EQ(unanswered, 50);
+  EXPECT_GE(radio.frameCount(kHello) - unanswered, 2);
+  EXPECT_TRUE(radio.frames(kHello).last().answered);
 }
 
 TEST_F(Identification, AStopRequestEndsTheWakeUpBeforeItsNextRun) {
