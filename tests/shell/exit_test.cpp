@@ -12,6 +12,7 @@
 #include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "platform/ini.h"
+#include "platform/timer.h"
 #include "shell/frmAboutSoft.h"
 #include "shell/frmShowErr.h"
 #include "shell/frmSplash.h"
@@ -87,6 +88,7 @@ TEST_F(Exit, ClosesTheWindowsInTheirOrderTheMainWindowLast) {
   CloseOrder order;
   frmSplash& splash = frmSplash::get();
   splash.tmrSoftInit->stop();  // this start-up goes no further
+  frmInputCode::get().tmrAutoExit->stop();  // the code prompt waits
   for (QWidget* x : std::initializer_list<QWidget*>{&frmToolCom::get(), &splash, &frmShowErr::get(), &frmMain::get(),
                                                    &frmInputCode::get(), &frmFlashSoft::get(), &frmCommun::get(),
                                                    &frmSetVolume::get(), &frmChMem::get(), &frmAdjMore::get(),

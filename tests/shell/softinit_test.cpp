@@ -27,6 +27,9 @@
 #include <QTest>
 #include <QTimer>
 
+// See FailedStepRemovesTheSplashAndIsShown.
+QAction* gLockItemKeptForTheRun = nullptr;
+
 namespace {
 
 class StartUp : public StartTest, public ::testing::WithParamInterface<int> {};
@@ -144,6 +147,11 @@ TEST_F(StartTest, FailedStepRemovesTheSplashAndIsShown) {
   EXPECT_FALSE(frmSplash::loaded());
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(modShowErr::Notices().contains("mdifrmMain->SoftInit"));
+  // The failure passed through Qt's QAction::setChecked, which cannot release its own guard of
+  // the action on the way out: the action is kept for the rest of the run, so that guard never
+  // outlives it (the main window goes at the end of the test).
+  w.mnuChLock->setParent(nullptr);
+  gLockItemKeptForTheRun = w.mnuChLock;
 }
 
 }  // namespace
