@@ -179,13 +179,7 @@ void frmChMem::buildHiddenPanel() {
   QGroupBox* twoToneEncode = frame(18, fraNoVisiable);
   vsfgGridTwoTone[1] = new platform::FlexGrid(twoToneEncode);
   grid->addWidget(twoToneEncode, 7, 0, 1, 3);
-  cboImportSeq = new platform::ComboBox(fraNoVisiable);
-  cboImportSeq->hide();
-  chkAutoNextSn = new QCheckBox(fraNoVisiable);
-  chkAutoNextSn->hide();
-  grid->addWidget(cboImportSeq, 8, 0, 1, 2);
-  grid->addWidget(chkAutoNextSn, 8, 2);
-  connect(cboImportSeq, &platform::ComboBox::Click, this, [this] { cboImportSeq_Click(); });
+  buildSerialImport(grid, 8);
   connect(txtRdWrCode, &platform::TextBox::Change, this, [this] { txtRdWrCode_Change(); });
   connect(txtNewRdWrCode, &platform::TextBox::Change, this, [this] { txtNewRdWrCode_Change(); });
   connect(chkNewRdWrCode, &QCheckBox::toggled, this, [this] { chkNewRdWrCode_Click(); });
@@ -298,6 +292,7 @@ void frmChMem::InitOpt() {
       modChMem::PhoneBookCallIdShow(e);
       modChMem::PhoneBookNameShow(e);
     }
+    modTwoTone::ShowTwoTone();
     modRadioCh::ShowRadioCh();
     modChMem::ShowEmbedInfo();
     modChMem::ShowPowerOnMsg();
@@ -306,23 +301,6 @@ void frmChMem::InitOpt() {
     modChMem::ShowRdWrCode();
   });
   gintOptLoading = 0;
-}
-
-void frmChMem::cmdSeqSwitch_Click(int index) {
-  const int count = cboImportSeq->ListCount();
-  const int at = cboImportSeq->ListIndex();
-  if (count == 0) return;
-  if (index == 0 && at > 0) cboImportSeq->setListIndex(at - 1);
-  if (index == 1 && at < count - 1) cboImportSeq->setListIndex(at + 1);
-}
-
-void frmChMem::cboImportSeq_Click() {
-  // The serial number follows the entry number and " -- "; its first 16 characters become the
-  // first line of the embedded message.
-  runQuietly([this] {
-    if (cboImportSeq->ListIndex() < 0) return;
-    txtPc.at(2)->setText(cboImportSeq->Text().mid(8, 16));
-  });
 }
 
 void frmChMem::txtPc_Change(int index) {
@@ -382,6 +360,9 @@ void storePassword(const QString& text, std::uint8_t* bytes, int blankCount) {
 }  // namespace
 
 void frmChMem::txtRdWrCode_Change() {
+  // Loading only shows the password: the image keeps the radio's bytes until the box is edited,
+  // so one image always loads the same way.
+  if (gintOptLoading == -1) return;
   modShowErr::Trap(loc("txtRdWrCode_Change"), [this] {
     storePassword(txtRdWrCode->Text(), &gbytIicDat.at(kRdWrCodeAddress), 14);
     modChMem::ShowRdWrCode();
@@ -411,7 +392,8 @@ void frmChMem::vsfgGridPhoneBook_AfterEdit(int row, int col) {
             static_cast<std::uint8_t>(gintDtmfCode[static_cast<std::size_t>(i)]);
       modChMem::PhoneBookCallIdShow(row);
     } else if (col == 2) {
-      modChMem::PhoneBookCharToSave(typed, 5);
+      // an emptied name is no name (five 0xFF), as an empty channel name
+      modChMem::PhoneBookCharToSave(blank(typed) ? QString() : typed, 5);
       // codes 5 and 6 are never filled by the encoder: those two bytes become 0
       for (int i = 0; i < 7; ++i)
         gbytIicDat.at(static_cast<std::size_t>(kPhoneBookName + 8 * (row - 1) + i)) =

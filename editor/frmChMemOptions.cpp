@@ -9,7 +9,9 @@
 #include "editor/optiontable.h"
 #include "platform/errortrap.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -46,6 +48,8 @@ int frmChMem::controlValue(const options::Row& row) const {
       return cboPc.at(i)->ListIndex();
     case options::Kind::VoxLevel:
       return cboVoxCmpDat.at(i)->ListIndex();
+    case options::Kind::KeyList:
+      return listSkKey.at(i)->currentRow();
     default:
       return -1;
   }
@@ -60,12 +64,34 @@ void frmChMem::showValue(const options::Row& row, int value) {
     case options::Kind::VoxLevel:
       cboVoxCmpDat.at(i)->setListIndex(value);
       break;
+    case options::Kind::KeyList: {
+      // the list's handler ticks the item and stores it again
+      {
+        const QSignalBlocker quiet(listSkKey.at(i));
+        listSkKey.at(i)->setCurrentRow(value);
+      }
+      listSkKey_Click(row.index);
+      break;
+    }
     default:
       break;
   }
 }
 
+void frmChMem::fillKeyList(const options::Row& row) {
+  QListWidget* list = listSkKey.at(static_cast<std::size_t>(row.index));
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const QString& text : options::ListItems(row)) {
+    auto* item = new QListWidgetItem(text, list);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
 void frmChMem::loadControl(const options::Row& row) {
+  // the key lists are built afresh by every load
+  if (row.kind == options::Kind::KeyList) fillKeyList(row);
   const int value = options::Load(row.rule, gbytIicDat);
   showValue(row, value);
   applyEffect(row, value, false);
@@ -124,6 +150,22 @@ void frmChMem::cmdPc_Click(int index) {
     }
   });
   voxDefaulting_ = false;
+}
+
+void frmChMem::listSkKey_Click(int index) {
+  if (gintSkKeyBusy == -1) return;  // raised by this handler's own ticks
+  runQuietly([this, index] {
+    QListWidget* list = listSkKey.at(static_cast<std::size_t>(index));
+    const options::Row* row = options::FindRow(options::Kind::KeyList, index);
+    const int k = list->currentRow();
+    if (!row || k < 0) return;  // no current item: the byte keeps what it holds
+    gintSkKeyBusy = -1;
+    const auto release = qScopeGuard([this] { gintSkKeyBusy = 0; });
+    // exactly one tick: the current item's, also when the user cleared it
+    for (int j = 0; j < list->count(); ++j) list->item(j)->setCheckState(Qt::Unchecked);
+    storeControl(*row);
+    list->item(k)->setCheckState(Qt::Checked);
+  });
 }
 
 void frmChMem::StunTypeEnable() {
