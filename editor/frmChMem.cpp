@@ -29,7 +29,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -41,10 +40,6 @@ struct DtmfField {
   int length;
 };
 constexpr DtmfField kDtmfFields[4] = {{0xE100, 16}, {0xE110, 16}, {0xE120, 10}, {0xE130, 10}};
-
-void runQuietly(const std::function<void()>& body) {
-  platform::runTrapped(body, [](const QString&) {});
-}
 
 }  // namespace
 
@@ -274,10 +269,11 @@ void frmChMem::InitOpt() {
   hideToneCombo();
   gintOptLoading = -1;
   modShowErr::Trap(loc("InitOpt"), [this] {
-    // The option combos, then the VOX levels; a control that cannot load leaves the others.
+    // The option combos, the VOX levels, the key lists; a control that cannot load leaves the
+    // others.
     for (const options::ControlRef& c : options::LoadOrder())
       if (const options::Row* row = options::FindRow(c.kind, c.index))
-        runQuietly([this, row] { loadControl(*row); });
+        platform::runQuietly([this, row] { loadControl(*row); });
     // DTMF strings of option boxes 4..7; the 10-byte fields show their own bytes only.
     for (int i = 4; i <= 7; ++i) {
       const DtmfField& f = kDtmfFields[i - 4];
@@ -306,7 +302,7 @@ void frmChMem::InitOpt() {
 void frmChMem::txtPc_Change(int index) {
   if (gintOptLoading == -1) return;
   // Failures end the handler quietly, keeping what it wrote.
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     platform::TextBox* box = txtPc.at(static_cast<std::size_t>(index));
     if (index == 2 || index == 3) {
       const auto codes = modChMem::CharTableCodes(box->Text(), 16);
@@ -380,7 +376,7 @@ void frmChMem::chkNewRdWrCode_Click() { txtNewRdWrCode->setVisible(chkNewRdWrCod
 
 void frmChMem::vsfgGridPhoneBook_AfterEdit(int row, int col) {
   if (gintOptLoading == -1) return;
-  runQuietly([this, row, col] {
+  platform::runQuietly([this, row, col] {
     platform::FlexGrid& grid = *vsfgGridPhoneBook;
     const QString typed = grid.TextMatrix(row, col) + QString(17, u' ');
     if (col == 1) {

@@ -18,27 +18,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-void runQuietly(const std::function<void()>& body) {
-  platform::runTrapped(body, [](const QString&) {});
-}
-
-}  // namespace
-
 // ---- FM radio and two-tone grids ------------------------------------------------------------
 
 void frmChMem::vsfgGridRadio_AfterEdit(int row, int /*col*/) {
   if (gintOptLoading == -1) return;
   // Only the edited channel is stored: the others keep their bytes, also those the grid
   // cannot show.
-  runQuietly([row] { modRadioCh::RadioChToSave(row); });
+  platform::runQuietly([row] { modRadioCh::RadioChToSave(row); });
 }
 
 void frmChMem::vsfgGridTwoTone_AfterEdit(int index, int row, int /*col*/) {
   if (gintOptLoading == -1 || index != 0) return;
   // Only the edited record is stored and corrected; the others keep what they hold.
-  runQuietly([row] { modTwoTone::TwoToneRowToSave(row); });
+  platform::runQuietly([row] { modTwoTone::TwoToneRowToSave(row); });
 }
 
 // ---- serial-number import -------------------------------------------------------------------
@@ -98,7 +90,7 @@ void frmChMem::cmdImportSeq_Click() {
     QMessageBox(QMessageBox::Warning, softFace(70), text, QMessageBox::Ok, this).exec();
     return;
   }
-  runQuietly([&] {
+  platform::runQuietly([&] {
     cboImportSeq->Clear();
     for (const QString& item : list.items) cboImportSeq->AddItem(item);
     const bool any = !list.items.isEmpty();
@@ -114,7 +106,7 @@ void frmChMem::cmdImportSeq_Click() {
 
 void frmChMem::cboImportSeq_Click() {
   // The serial number's first 16 characters become the first line of the embedded message.
-  runQuietly([this] {
+  platform::runQuietly([this] {
     if (cboImportSeq->ListIndex() < 0) return;
     txtPc.at(2)->setText(modSerialNo::Serial(cboImportSeq->Text()));
   });

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kVoxBase = 0xE720;  // level k at kVoxBase + k
 
-void runQuietly(const std::function<void()>& body) {
-  platform::runTrapped(body, [](const QString&) {});
-}
-
 // A VOX compare level as millivolts: byte * 3300 / 255, to the nearest whole number.
 QString voxTip(int byte) { return QString::number((byte * 3300 * 2 + 255) / 510) + QStringLiteral("mv"); }
 
@@ -28,7 +24,7 @@ QString voxTip(int byte) { return QString::number((byte * 3300 * 2 + 255) / 510)
 
 void frmChMem::SetOptList() {
   gintOptLoading = -1;
-  runQuietly([this] {
+  platform::runQuietly([this] {
     for (const options::Row& row : options::Rows()) {
       if (row.kind != options::Kind::Combo || row.items.empty() || row.designList) continue;
       platform::ComboBox* box = cboPc.at(static_cast<std::size_t>(row.index));
@@ -114,14 +110,14 @@ void frmChMem::applyEffect(const options::Row& row, int value, bool storing) {
 
 void frmChMem::cboPc_Click(int index) {
   if (gintOptLoading == -1 || index <= 3) return;
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     if (const options::Row* row = options::FindRow(options::Kind::Combo, index)) storeControl(*row);
   });
 }
 
 void frmChMem::cboVoxCmpDat_Click(int index) {
   if (gintOptLoading == -1) return;
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     const options::Row* row = options::FindRow(options::Kind::VoxLevel, index);
     if (!row) return;
     storeControl(*row);
@@ -136,7 +132,7 @@ void frmChMem::cboVoxCmpDat_Click(int index) {
 
 void frmChMem::cmdPc_Click(int index) {
   if (gintOptLoading == -1) return;
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     if (index == 2) {
       // the VOX levels' defaults, each stored by its own handler
       voxDefaulting_ = true;
@@ -154,7 +150,7 @@ void frmChMem::cmdPc_Click(int index) {
 
 void frmChMem::listSkKey_Click(int index) {
   if (gintSkKeyBusy == -1) return;  // raised by this handler's own ticks
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     QListWidget* list = listSkKey.at(static_cast<std::size_t>(index));
     const options::Row* row = options::FindRow(options::Kind::KeyList, index);
     const int k = list->currentRow();
