@@ -4,10 +4,9 @@
 #include "core/modGridFlash.h"
 #include "core/program.h"
 #include "platform/errortrap.h"
+#include "platform/files.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <cstdint>
@@ -115,27 +114,17 @@ void WriteDatFile(const QString& path) {
     file[kKeyOffset + 2 * a + 1] = static_cast<char>(keys[2].draw[a]);
   }
 
-  const bool isNew = !QFileInfo::exists(path);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly))
-    throw platform::RuntimeError(
-        QStringLiteral("cannot write the data file %1: %2").arg(path, out.errorString()));
-  if (isNew) out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (out.write(file) != file.size()) {
-    const QString why = out.errorString();
-    out.cancelWriting();
-    throw platform::RuntimeError(QStringLiteral("cannot write the data file %1: %2").arg(path, why));
-  }
-  if (!out.commit())
-    throw platform::RuntimeError(
-        QStringLiteral("cannot write the data file %1: %2").arg(path, out.errorString()));
+  QString why;
+  if (!platform::files::saveWhole(path, file, &why,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    throw platform::RuntimeError(QStringLiteral("cannot write the data file ") + why);
 }
 
 void ReadDatFile(const QString& path) {
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly))
-    throw platform::RuntimeError(
-        QStringLiteral("cannot open the data file %1: %2").arg(path, in.errorString()));
+  QFile in;
+  QString why;
+  if (!platform::files::openForReading(in, path, &why))
+    throw platform::RuntimeError(QStringLiteral("cannot open the data file ") + why);
   const QByteArray file = in.read(kDatFileSize);
   in.close();
   if (file.size() < kDatFileSize)

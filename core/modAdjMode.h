@@ -22,13 +22,14 @@ inline constexpr int kDatFileSize = 12800;
 // Loads the data file at path into image 0xC800..0xEFFF and 0xF800..0xFBFF, then tells the Flash
 // grid that 0xC800..0xFBFF changed and refreshes the factory pages (AdjDatToFace). The file is
 // opened for reading only; a file longer than 12,800 bytes loads its first 12,800. A missing or
-// unreadable file, or one shorter than 12,800 bytes, throws and leaves the image unchanged (the
-// callers then show UI text 83, "Wrong file type!"). The other image bytes are never touched.
+// unreadable file, one that is not a regular file (a FIFO, a device, a folder) or one shorter
+// than 12,800 bytes throws and leaves the image unchanged (the callers then show UI text 83,
+// "Wrong file type!"). The other image bytes are never touched.
 void ReadDatFile(const QString& path);
 
-// Saves the two data regions of the image as a data file at path: exactly 12,800 bytes, written
-// to a temporary file beside it and renamed over it only when complete, so a failed save leaves
-// an existing file as it was. A new file is readable by its owner only (it holds the radio's
+// Saves the two data regions of the image as a data file at path: exactly 12,800 bytes, saved
+// whole or not at all (platform::files::saveWhole), so a failed save, a full disk included,
+// leaves an existing file as it was; a path that is not a regular file is refused. A new file is readable by its owner only (it holds the radio's
 // passwords); an existing file keeps its permissions. Throws when the file cannot be written.
 void WriteDatFile(const QString& path);
 

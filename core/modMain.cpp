@@ -37,9 +37,11 @@ std::int32_t ReadIniDat(const QString& section, const QString& key, const QStrin
 
 bool WriteIniDat(const QString& section, const QString& key, const QString& value,
                  const QString& file) {
-  const bool ok = platform::ini::writeString(file, section, key, value);
+  QString why;
+  const bool ok = platform::ini::writeString(file, section, key, value, &why);
   if (!ok)
-    qWarning().noquote() << "settings: could not write" << section + u'/' + key << "to" << file;
+    qWarning().noquote() << "settings: could not write" << section + u'/' + key << "to" << file
+                         << "-" << why;
   return ok;
 }
 

@@ -70,6 +70,8 @@ frmChMem::frmChMem() {
 }
 
 frmChMem::~frmChMem() {
+  // an edit left open in a grid closes while Qt takes the window down: it changes nothing now
+  platform::disconnectControls(*this);
   if (chmem::hasView() && &chmem::view() == this) chmem::setView(nullptr);
 }
 

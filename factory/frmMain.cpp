@@ -9,6 +9,7 @@
 #include "link/modCommun.h"
 #include "link/modEncode.h"
 #include "link/modToolCom.h"
+#include "platform/combobox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,8 +149,8 @@ QWidget* frmMain::buildRamTab(int index) {
     auto* line = new QHBoxLayout;
     button = new QPushButton(caption, page);
     button->setMinimumWidth(90);
-    first = new QComboBox(page);
-    last = new QComboBox(page);
+    first = new platform::ComboBox(page);
+    last = new platform::ComboBox(page);
     first->setMinimumWidth(110);
     last->setMinimumWidth(110);
     line->addWidget(button);
@@ -187,7 +188,7 @@ QWidget* frmMain::buildControlTab() {
   auto* portLayout = new QGridLayout(port);
   cmdPort = new QPushButton(QStringLiteral("端口 1"), port);
   lblComBps = new QLabel(QStringLiteral("波特率"), port);
-  cboComBps = new QComboBox(port);
+  cboComBps = new platform::ComboBox(port);
   for (const char* rate : kBaudRates) cboComBps->addItem(QString::fromLatin1(rate));
   cboComBps->setCurrentIndex(-1);  // nothing chosen until the load chooses 9600
   lblBpsDat = new QLabel(QStringLiteral("19200,n,8,2"), port);

@@ -28,10 +28,6 @@ void putBack(Region r, const std::vector<std::uint8_t>& bytes) {
   std::copy(bytes.begin(), bytes.end(), gbytIicDat.begin() + r.first);
 }
 
-int hexField(const QString& line, qsizetype from, qsizetype digits, bool* ok) {
-  return line.mid(from, digits).toInt(ok, 16);
-}
-
 }  // namespace
 
 void HexLinesToIicDat(std::int32_t limit) {
@@ -43,13 +39,13 @@ void HexLinesToIicDat(std::int32_t limit) {
   for (const QString& line : gstrHexLine) {
     if (line == modFlashSoft::kEndOfFileLine) break;
     bool ok1 = false, ok2 = false, ok3 = false;
-    const int count = hexField(line, 1, 2, &ok1);
-    const int address = hexField(line, 3, 4, &ok2);
-    const int type = hexField(line, 7, 2, &ok3);
+    const int count = modFlashSoft::HexDigits(line, 1, 2, &ok1);
+    const int address = modFlashSoft::HexDigits(line, 3, 4, &ok2);
+    const int type = modFlashSoft::HexDigits(line, 7, 2, &ok3);
     if (!ok1 || !ok2 || !ok3 || type != 0) continue;
     for (int m = 0; m < count && address + m < kImageSize; ++m) {
       bool ok = false;
-      const int value = hexField(line, 9 + 2 * m, 2, &ok);
+      const int value = modFlashSoft::HexDigits(line, 9 + 2 * m, 2, &ok);
       gbytIicDat[static_cast<std::size_t>(address + m)] = ok ? static_cast<std::uint8_t>(value) : 0;
     }
   }

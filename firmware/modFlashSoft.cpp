@@ -2,6 +2,7 @@
 
 #include "core/image.h"
 #include "platform/errortrap.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QFile>
@@ -41,10 +42,6 @@ std::map<std::pair<int, int>, QStringList>& store() {
 }
 
 bool isModel(int model) { return model >= kFirstModelCode && model <= kLastModelCode; }
-
-int hexValue(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
-  return text.mid(from, digits).toInt(ok, 16);
-}
 
 }  // namespace
 
@@ -99,6 +96,17 @@ QString ImageStampText() {
   return text;
 }
 
+int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
+  int value = 0;
+  *ok = from >= 0 && digits > 0 && from + digits <= text.size();
+  for (qsizetype i = from; *ok && i < from + digits; ++i) {
+    const int digit = QStringView(u"0123456789ABCDEF").indexOf(text[i].toUpper());
+    *ok = digit >= 0;
+    value = value * 16 + digit;
+  }
+  return *ok ? value : 0;
+}
+
 QString FirmwareFile(int model, int version) {
   return platform::inProgramFolder(QStringLiteral("firmware/%1_%2.hex").arg(model).arg(version));
 }
@@ -108,8 +116,9 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
     if (why) *why = reason;
     return QStringList();
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("%1: %2").arg(path, file.errorString()));
+  QFile file;
+  QString cannot;
+  if (!platform::files::openForReading(file, path, &cannot)) return refuse(cannot);
   // A genuine image is about 100 KB of text; anything far larger is no image of this radio.
   if (file.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("%1: too large").arg(path));
   const QList<QByteArray> raw = file.readAll().split('\n');
@@ -125,7 +134,7 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
     QByteArray bytes;
     for (qsizetype i = 1; i < line.size(); i += 2) {
       bool ok = false;
-      const int b = hexValue(line, i, 2, &ok);
+      const int b = HexDigits(line, i, 2, &ok);
       if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
       bytes.append(static_cast<char>(b));
     }

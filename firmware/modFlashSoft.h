@@ -82,6 +82,11 @@ QString RadioStampText(const std::array<std::uint8_t, 5>& bytes);
 // The stamp the image holds at 0x1C20..0x1C24, as text.
 QString ImageStampText();
 
+// The number that digits hex digits of text from position from make (the digits of a HEX
+// record's fields); *ok is false, and the result 0, unless all of them are there and are hex
+// digits (no sign, no blank).
+int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok);
+
 // Where the store reads a version from.
 QString FirmwareFile(int model, int version);
 // Reads and checks an Intel HEX image: every line a record with its checksum right, 16-bit

@@ -4,12 +4,15 @@
 #include <QFocusEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <utility>
 
 namespace platform {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  // the wheel alone never gives it the focus
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
     // A pick by the user reports the change and then the activation; the activation that
     // follows a change must not run the handler twice.
@@ -75,6 +78,14 @@ void ComboBox::focusOutEvent(QFocusEvent* event) {
     return;
   }
   emit LostFocus();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();  // on to the window or scroll area below
+    return;
+  }
+  QComboBox::wheelEvent(event);
 }
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 // or by the user, and also when the user picks the entry that is already selected. A list
 // that is cleared has no selection, and adding items never selects one. GotFocus and LostFocus
 // follow the keyboard focus as the user moves it between the program's controls; opening the
-// drop-down list or switching to another window moves nothing.
+// drop-down list or switching to another window moves nothing. The mouse wheel changes the
+// selection only while the list has the keyboard focus; a wheel turned over it otherwise
+// scrolls what lies under it, as if the list were not there (and never takes the focus).
 #include "platform/controls.h"
 
 #include <QComboBox>
@@ -35,6 +37,7 @@ class ComboBox : public QComboBox, public ListControl {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool ownsFocusWidget() const;

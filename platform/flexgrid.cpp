@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -27,6 +28,23 @@ class FlexDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->text = grid_->formatted(index.column() + 1, option->text);
+  }
+
+  // A selection given the grid's own back colour is not to stand out: the selected cell is
+  // drawn like the others, on their background and with its text in its own colour (not in
+  // the selection's text colour, which would vanish on that background).
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!(option.state & QStyle::State_Selected) || grid_->BackColorSel() != grid_->BackColor()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~QStyle::State_Selected;
+    QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
+    if (group == QPalette::Active && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+    const bool alternate = option.features & QStyleOptionViewItem::Alternate;
+    painter->fillRect(option.rect, option.palette.brush(group, alternate ? QPalette::AlternateBase : QPalette::Base));
+    QStyledItemDelegate::paint(painter, plain, index);
   }
 
  public:
@@ -293,11 +311,12 @@ void FlexGrid::setFontSize(double points) {
     if (it.key() - 1 < rowCount()) verticalHeader()->resizeSection(it.key() - 1, rowPixels(it.value()));
 }
 
-QColor FlexGrid::ForeColor() const { return palette().color(QPalette::Text); }
+// The grid's colours as set, whether or not the grid is enabled just now.
+QColor FlexGrid::ForeColor() const { return palette().color(QPalette::Active, QPalette::Text); }
 
-QColor FlexGrid::BackColor() const { return palette().color(QPalette::Base); }
+QColor FlexGrid::BackColor() const { return palette().color(QPalette::Active, QPalette::Base); }
 
-QColor FlexGrid::BackColorSel() const { return palette().color(QPalette::Highlight); }
+QColor FlexGrid::BackColorSel() const { return palette().color(QPalette::Active, QPalette::Highlight); }
 
 void FlexGrid::setBackColorSel(const QColor& color) {
   QPalette pal = palette();

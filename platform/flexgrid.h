@@ -45,6 +45,8 @@ class FlexGrid : public QTableWidget, public Grid {
   QColor ForeColor() const override;
   QColor BackColor() const override;
   QColor BackColorSel() const override;
+  // A selection colour equal to the grid's back colour hides the selection: selected cells
+  // then look like the others, text colour included.
   void setBackColorSel(const QColor& color) override;
   void setBackColorAlternate(const QColor& color) override;
 

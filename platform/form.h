@@ -5,9 +5,19 @@
 // (closed with Qt::WA_DeleteOnClose, or unload()) is loaded afresh by the next get().
 //
 //   class frmShowErr : public QWidget, public platform::Form<frmShowErr> { ... void Form_Load(); };
+#include <QObject>
 #include <QPointer>
 
 namespace platform {
+
+// Drops every connection from the window's controls to the window itself. Qt drops them only
+// in ~QObject, after ~QWidget has hidden the window; hiding moves the focus, and a control may
+// signal then (a grid's cell editor closes and reports the edit), which would run a handler of
+// a window already destroyed. A window with such controls calls this in its destructor.
+inline void disconnectControls(QObject& window) {
+  for (QObject* control : window.findChildren<QObject*>())
+    QObject::disconnect(control, nullptr, &window, nullptr);
+}
 
 template <class T>
 class Form {

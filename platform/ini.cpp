@@ -1,11 +1,13 @@
 #include "platform/ini.h"
 
+#include "platform/files.h"
+
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
-#include <QStringList>
+#include <QSet>
 
 namespace platform::ini {
 namespace {
@@ -17,9 +19,12 @@ struct Line {
 };
 
 struct ParsedFile {
-  QStringList text;   // the lines exactly as in the file, without their line ends
-  QList<Line> lines;  // what each line means
-  QString eol = QStringLiteral("\n");
+  // The lines exactly as in the file, each with its own line end (the last one may have
+  // none). A write replaces or inserts whole lines and keeps the bytes of every other line,
+  // whatever their encoding.
+  QList<QByteArray> raw;
+  QList<Line> lines;  // what each line means, read as UTF-8
+  QByteArray eol = "\n";  // the line end of lines the writer adds
   QDateTime modified;
   qint64 size = -1;
   // first section of each name -> (first key of each name -> value)
@@ -27,6 +32,7 @@ struct ParsedFile {
 };
 
 QHash<QString, ParsedFile> gCache;
+QSet<QString> gRefused;  // files whose refusal was logged, so it is logged once
 
 Line classify(const QString& raw) {
   Line line;
@@ -63,34 +69,62 @@ void buildLookup(ParsedFile& pf) {
   }
 }
 
-ParsedFile parseText(const QString& content) {
+ParsedFile parseBytes(const QByteArray& content) {
   ParsedFile pf;
-  if (content.contains(QStringLiteral("\r\n"))) pf.eol = QStringLiteral("\r\n");
-  QString body = content;
-  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (body.endsWith(u'\n')) body.chop(1);
-  if (!content.isEmpty()) pf.text = body.split(u'\n');
-  for (const QString& raw : pf.text) pf.lines.append(classify(raw));
+  if (content.contains("\r\n")) pf.eol = "\r\n";
+  for (qsizetype at = 0; at < content.size();) {
+    const qsizetype nl = content.indexOf('\n', at);
+    const qsizetype next = nl < 0 ? content.size() : nl + 1;
+    pf.raw.append(content.mid(at, next - at));
+    at = next;
+  }
+  for (const QByteArray& raw : pf.raw) pf.lines.append(classify(QString::fromUtf8(raw)));
   buildLookup(pf);
   return pf;
 }
 
-// The parsed file, read again when it changed on disk. nullptr when the file cannot be read.
+void refuse(const QString& path, const QString& why) {
+  if (!gRefused.contains(path))
+    qWarning().noquote() << "settings: cannot read" << why << "- the defaults apply";
+  gRefused.insert(path);
+}
+
+// The parsed file, read again when it changed on disk. nullptr when there is no file, or when
+// it cannot be read (not a regular file, no access), which is logged.
 const ParsedFile* load(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists() || !info.isFile()) {
+  if (!info.exists()) {
     gCache.remove(path);
+    return nullptr;
+  }
+  if (files::isNonRegular(path)) {
+    gCache.remove(path);
+    refuse(path, path + QStringLiteral(": not a regular file"));
     return nullptr;
   }
   auto it = gCache.find(path);
   if (it != gCache.end() && it->modified == info.lastModified() && it->size == info.size())
     return &*it;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return nullptr;
-  ParsedFile pf = parseText(QString::fromUtf8(f.readAll()));
+  QFile f;
+  QString why;
+  if (!files::openForReading(f, path, &why)) {
+    refuse(path, why);
+    return nullptr;
+  }
+  gRefused.remove(path);
+  ParsedFile pf = parseBytes(f.readAll());
   pf.modified = info.lastModified();
   pf.size = info.size();
   return &*gCache.insert(path, std::move(pf));
+}
+
+// A line the writer adds or replaces, with the given line end.
+QByteArray lineBytes(const QString& text, const QByteArray& end) { return text.toUtf8() + end; }
+
+QByteArray lineEnd(const QByteArray& raw) {
+  if (raw.endsWith("\r\n")) return "\r\n";
+  if (raw.endsWith('\n')) return "\n";
+  return {};
 }
 
 QString cut(const QString& text, int size) {
@@ -130,19 +164,29 @@ QString readString(const QString& file, const QString& section, const QString& k
 }
 
 bool writeString(const QString& file, const QString& section, const QString& key,
-                 const QString& value) {
-  if (!validSectionName(section) || !validKeyName(key) || !validValue(value)) return false;
+                 const QString& value, QString* why) {
+  const auto fail = [why](const QString& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  if (!validSectionName(section) || !validKeyName(key) || !validValue(value))
+    return fail(QStringLiteral("the name or value would change the file's structure"));
 
   ParsedFile pf;
   if (const ParsedFile* existing = load(file)) {
     pf = *existing;
   } else if (QFileInfo::exists(file)) {
-    return false;  // there but unreadable: never replace what we could not read
+    // there but unreadable: never replace what we could not read
+    return fail(file + QStringLiteral(": cannot be read"));
   }
 
   const QString wantSection = section.trimmed().toLower();
   const QString wantKey = key.trimmed().toLower();
   const QString newLine = key.trimmed() + u'=' + value.trimmed();
+  // A line added after the file's last one: that line gets its line end first.
+  const auto endLastLine = [&pf] {
+    if (!pf.raw.isEmpty() && lineEnd(pf.raw.last()).isEmpty()) pf.raw.last() += pf.eol;
+  };
 
   qsizetype sectionAt = -1;
   for (qsizetype i = 0; i < pf.lines.size(); ++i) {
@@ -152,8 +196,9 @@ bool writeString(const QString& file, const QString& section, const QString& key
     }
   }
   if (sectionAt < 0) {
-    pf.text.append(u'[' + section.trimmed() + u']');
-    pf.text.append(newLine);
+    endLastLine();
+    pf.raw.append(lineBytes(u'[' + section.trimmed() + u']', pf.eol));
+    pf.raw.append(lineBytes(newLine, pf.eol));
   } else {
     qsizetype insertAt = sectionAt + 1;  // after the section's last non-blank line
     qsizetype keyAt = -1;
@@ -163,21 +208,18 @@ bool writeString(const QString& file, const QString& section, const QString& key
         keyAt = i;
         break;
       }
-      if (!pf.text[i].trimmed().isEmpty()) insertAt = i + 1;
+      if (!pf.raw[i].trimmed().isEmpty()) insertAt = i + 1;
     }
-    if (keyAt >= 0)
-      pf.text[keyAt] = newLine;
-    else
-      pf.text.insert(insertAt, newLine);
+    if (keyAt >= 0) {
+      pf.raw[keyAt] = lineBytes(newLine, lineEnd(pf.raw[keyAt]));
+    } else {
+      if (insertAt == pf.raw.size()) endLastLine();
+      pf.raw.insert(insertAt, lineBytes(newLine, pf.eol));
+    }
   }
 
-  const QString content = pf.text.join(pf.eol) + pf.eol;
-  const QByteArray bytes = content.toUtf8();
-
-  QSaveFile out(file);
-  out.setDirectWriteFallback(true);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(bytes) != bytes.size() || !out.commit()) return false;
+  QString reason;
+  if (!files::saveWhole(file, pf.raw.join(), &reason)) return fail(reason);
   gCache.remove(file);
   return true;
 }

@@ -6,9 +6,15 @@
 //  - a value is trimmed of surrounding blanks and cut to (size - 1) characters;
 //  - the default applies when the file, section or key is missing (it is cut the same way);
 //  - a write creates the file, the section or the key when missing, replaces an existing value
-//    and keeps every other line (comments, blank lines, unknown keys) as it was.
-// Files are UTF-8. A value with a line break, a section name with ']' and a key name with '='
-// are refused, since they would change the file's structure.
+//    and keeps every other line (comments, blank lines, unknown keys) byte for byte as it was,
+//    also in a file that is not valid UTF-8;
+//  - only regular files are read: a FIFO, a device or a folder reads as no file (and is
+//    logged), and a write to it fails;
+//  - a write replaces the file whole or not at all (platform::files::saveWhole): when that
+//    cannot be done (a full disk, a folder that takes no new file) it fails and the file stays
+//    as it was.
+// Names and values are UTF-8. A value with a line break, a section name with ']' and a key
+// name with '=' are refused, since they would change the file's structure.
 #include <QString>
 
 namespace platform::ini {
@@ -19,9 +25,10 @@ QString readString(const QString& file, const QString& section, const QString& k
                    const QString& defaultValue, int size);
 
 // Writes key=value into [section] of file. Returns false when the names or the value are
-// refused or the file cannot be written; the file is then unchanged.
+// refused or the file cannot be written, with the reason in why (when given); the file is then
+// unchanged.
 bool writeString(const QString& file, const QString& section, const QString& key,
-                 const QString& value);
+                 const QString& value, QString* why = nullptr);
 
 // True when a name or value can be stored without changing the file's structure.
 bool validSectionName(const QString& name);

@@ -10,6 +10,7 @@
 #include "platform/units.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modPlaces.h"
+#include "shell/modQtTexts.h"
 #include "shell/modSoftFace.h"
 #include "shell/modStartUp.h"
 #include "shell/pictures.h"
@@ -76,6 +77,7 @@ void frmSplash::Form_Load() {
   // 7, 8: display set and UI texts
   modChMem::GetValidCharTbl();
   modSoftFace::InitSoftFaceStr();
+  modQtTexts::LoadQtTranslations(gintLanguage);
 
   // 9: fonts
   gstrEngFont = readFontName(QStringLiteral("EngFont"), QStringLiteral("Times New Roman"));

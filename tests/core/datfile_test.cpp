@@ -3,6 +3,7 @@
 #include "core/modGridFlash.h"
 #include "core/program.h"
 #include "platform/errortrap.h"
+#include "support/filesystem_faults.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -258,6 +259,50 @@ TEST_F(DataFile, ASaveThatCannotBeWrittenFailsAndLeavesWhatWasThere) {
   for (const QString& name : left)
     EXPECT_TRUE(name == QStringLiteral("taken.Kmr4") || name == QStringLiteral("radio.Kmr4")) << name.toStdString();
 }
+
+TEST_F(DataFile, OnlyRegularFilesAreReadOrReplaced) {
+  // a FIFO (opening it for reading would wait for a writer), a device, a folder
+  testing_support::Fifo fifo(file(QStringLiteral("fifo.Kmr4")));
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file(QStringLiteral("zero.Kmr4"))));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.Kmr4")));
+  fillWhole(0x44);
+  const IicImage before = gbytIicDat;
+  for (const char* name : {"fifo.Kmr4", "zero.Kmr4", "folder.Kmr4"}) {
+    try {
+      modAdjMode::ReadDatFile(file(QString::fromLatin1(name)));
+      ADD_FAILURE() << name << " was read";
+    } catch (const platform::RuntimeError& e) {
+      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(gbytIicDat, before) << name;
+  }
+  EXPECT_THROW(modAdjMode::WriteDatFile(file(QStringLiteral("fifo.Kmr4"))), platform::RuntimeError);
+  EXPECT_FALSE(QFileInfo(file(QStringLiteral("fifo.Kmr4"))).isFile());
+}
+
+class DataFileOnFullDisk : public DataFile, public ::testing::WithParamInterface<testing_support::FullDiskWay> {};
+
+TEST_P(DataFileOnFullDisk, ASaveFailsBeforeReplacingAndTheOldFileStays) {
+  testing_support::FullDisk disk(GetParam(), folder.path());
+  if (!disk.ready()) GTEST_SKIP() << "mounting a small file system is not allowed here";
+  const QString target = disk.path(QStringLiteral("radio.Kmr4"));
+  fillDataRegions(12);
+  modAdjMode::WriteDatFile(target);
+  const QByteArray old = readFile(target);
+  ASSERT_EQ(old.size(), kFileSize);
+  fillDataRegions(13);
+  disk.fill();
+  EXPECT_THROW(modAdjMode::WriteDatFile(target), platform::RuntimeError);
+  disk.release();
+  EXPECT_EQ(readFile(target), old);
+  EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(target).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Full, DataFileOnFullDisk,
+                         ::testing::Values(testing_support::FullDiskWay::SmallDisk, testing_support::FullDiskWay::GrowthLimit),
+                         [](const auto& info) { return testing_support::nameOf(info.param); });
 
 TEST_F(DataFile, SavingOverALongerFileLeavesExactlyTheNewFile) {
   ASSERT_TRUE(writeFile(file(), QByteArray(20000, '\x7E')));

@@ -61,6 +61,33 @@ TEST_F(ChannelWindowTest, ChoosingAPresetStoresItsBand) {
   EXPECT_EQ(modChMem::BcdValue(0xE70C), 24600000);
 }
 
+TEST_F(ChannelWindowTest, TheWheelChangesTheBandOnlyWhenItsListHasTheFocus) {
+  frmChMem& w = startUp();
+  sampleChannels();
+  modChMem::SoftDisplay();
+  w.show();
+  w.vsfgGridCh->setFocus();
+  QApplication::processEvents();
+  const auto wheel = [&] {
+    const QPointF at = QPointF(w.cboFrequency->rect().center());
+    QWheelEvent notch(at, w.cboFrequency->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.cboFrequency, &notch);
+    QApplication::processEvents();
+  };
+  // passing over the list: nothing changes, and the channels stay
+  wheel();
+  EXPECT_EQ(w.cboFrequency->currentIndex(), 12);
+  EXPECT_FALSE(w.cboFrequency->hasFocus());
+  EXPECT_EQ(w.vsfgGridCh->displayText(1, 1), QStringLiteral("400.12500"));
+  EXPECT_EQ(modChMem::BcdValue(0xE70C), 52000000);
+  // the list the user went to with the keyboard or a click takes the wheel
+  w.cboFrequency->setFocus();
+  QApplication::processEvents();
+  wheel();
+  EXPECT_EQ(w.cboFrequency->currentIndex(), 13);
+}
+
 TEST_F(ChannelWindowTest, BandBoxesTakeTheirFallbackForTextThatIsNoNumber) {
   frmChMem& w = startUp();
   const struct { int box; const char* text; const char* shown; } cases[] = {

@@ -8,10 +8,12 @@
 #include "firmware/modFlashSoft.h"
 #include "platform/combobox.h"
 #include "platform/errortrap.h"
+#include "support/filesystem_faults.h"
 #include "support/firmware_hex.h"
 #include "support/testing.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,13 @@ TEST_F(FirmwareStore, AVersionThatIsNotSoundIsNotAvailable) {
     modFlashSoft::LoadFlashSoft(118, 10);
     EXPECT_TRUE(hexLinesEmpty()) << c.name;
   }
+  // a FIFO in the file's place is refused at once, not waited on
+  ASSERT_TRUE(QFile::remove(modFlashSoft::FirmwareFile(118, 10)));
+  testing_support::Fifo fifo(modFlashSoft::FirmwareFile(118, 10));
+  ASSERT_TRUE(fifo.made());
+  QString why;
+  EXPECT_TRUE(modFlashSoft::ReadFirmwareHex(modFlashSoft::FirmwareFile(118, 10), QStringLiteral("103A076876"), &why).isEmpty());
+  EXPECT_TRUE(why.contains(QStringLiteral("not a regular file"))) << why.toStdString();
 }
 
 TEST_F(FirmwareStore, ChoosingAModelLoadsItsNewestVersionIntoTheProgramArea) {

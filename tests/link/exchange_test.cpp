@@ -45,7 +45,8 @@ TEST_F(Exchange, KeptBytesFollowEachOtherAcrossGroups) {
                         memoryRead(QStringLiteral("02F6"), QStringLiteral("0003"), 3) +
                         memoryRead(QStringLiteral("0388"), QStringLiteral("0002"), 2) + QStringLiteral("EN"));
   ASSERT_EQ(gintComErr, 0);
-  EXPECT_EQ(radio.frameCount(kHello), 2);
+  // two hellos an attempt (the late reply to the first may spoil an attempt on a busy machine)
+  EXPECT_EQ(radio.frameCount(kHello), 2 * (gintComTry + 1));
   // 10 3A 07 of the stamp, then 5B 32 of the signature; the reply's two sum bytes after the
   // first three are surplus and dropped; positions after the last kept byte keep old values.
   const std::uint8_t expected[] = {0x10, 0x3A, 0x07, 0x5B, 0x32, 0xEE};

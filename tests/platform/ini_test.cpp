@@ -1,9 +1,12 @@
 #include "platform/ini.h"
+#include "support/filesystem_faults.h"
 #include "support/testing.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
 
 using namespace platform::ini;
 using testing_support::readFile;
@@ -90,6 +93,108 @@ TEST_F(IniFile, AFailedWriteIsReported) {
   // a directory where the file should be
   EXPECT_FALSE(writeString(dir.path(), "S", "K", "2"));
   EXPECT_EQ(readFile(file), QByteArray("[S]\nK=1\n"));
+}
+
+TEST_F(IniFile, LinesTheWriterDoesNotChangeKeepTheirBytes) {
+  // GBK text, a stray byte, a line end of each kind, no line end at the end
+  const QByteArray gbk = "; \xC9\xE8\xD6\xC3\r\n[Setting]\r\nName=\xD0\xC5\xB5\xC0\r\n"
+                         "Odd=\xFF\xFE\nLanguage=1\r\n\r\n[Config]\r\nCOM=1";
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {"Setting", "Language", "3", QByteArray(gbk).replace("Language=1", "Language=3")},
+      {"Setting", "EngFont", "Arial", QByteArray(gbk).replace("Language=1\r\n", "Language=1\r\nEngFont=Arial\r\n")},
+      {"Config", "COM", "2", QByteArray(gbk).replace("COM=1", "COM=2")},
+      {"Config", "Tm", "0", gbk + "\r\nTm=0\r\n"},
+      {"Soft", "Update", "1", gbk + "\r\n[Soft]\r\nUpdate=1\r\n"},
+  };
+  for (const Case& c : cases) {
+    put(gbk.constData());
+    ASSERT_TRUE(writeString(file, c.section, c.key, c.value)) << c.key;
+    EXPECT_EQ(readFile(file), c.expected) << c.key;
+    EXPECT_EQ(get(c.section, c.key), QString::fromUtf8(c.value)) << c.key;
+  }
+
+  // 8 KB of bytes that are no text at all: the key is added after them, and they stay
+  QByteArray garbage;
+  for (int i = 0; i < 8192; ++i) garbage += static_cast<char>((i * 167 + 13) % 256);
+  ASSERT_TRUE(writeFile(file, garbage));
+  forgetCachedFiles();
+  ASSERT_TRUE(writeString(file, "Setting", "FirRun", "0"));
+  const QByteArray after = readFile(file);
+  EXPECT_EQ(after.left(garbage.size()), garbage);
+  EXPECT_LT(after.size(), garbage.size() + 40);
+  EXPECT_TRUE(after.endsWith("[Setting]\nFirRun=0\n"));
+}
+
+TEST_F(IniFile, OnlyARegularFileIsReadOrReplaced) {
+  testing_support::Fifo fifo(file);
+  ASSERT_TRUE(fifo.made());
+  testing_support::CapturedLog log;
+  // read at once as no file, and said so (once)
+  EXPECT_EQ(get("Setting", "Language"), QStringLiteral("dflt"));
+  EXPECT_EQ(get("Setting", "FirRun"), QStringLiteral("dflt"));
+  EXPECT_EQ(log.messages().filter(QStringLiteral("not a regular file")).size(), 1) << log.messages().join(u'\n').toStdString();
+  QString why;
+  EXPECT_FALSE(writeString(file, "Setting", "Language", "3", &why));
+  EXPECT_FALSE(QFileInfo(file).isFile());
+  // a folder is no settings file either
+  EXPECT_FALSE(writeString(dir.path(), "S", "K", "1", &why));
+  EXPECT_EQ(readString(dir.path(), "S", "K", "d", 9), QStringLiteral("d"));
+}
+
+class IniOnFullDisk : public IniFile, public ::testing::WithParamInterface<testing_support::FullDiskWay> {};
+
+TEST_P(IniOnFullDisk, AWriteFailsBeforeReplacingAndTheFileStays) {
+  testing_support::FullDisk disk(GetParam(), dir.path());
+  if (!disk.ready()) GTEST_SKIP() << "mounting a small file system is not allowed here";
+  const QString target = disk.path(QStringLiteral("dravenk.def"));
+  QByteArray text = "[Setting]\nLanguage=1\n";
+  while (text.size() < 10000) text += "; a line of the settings file that takes room\n";
+  ASSERT_TRUE(writeFile(target, text));
+  forgetCachedFiles();
+  QString why;
+  disk.fill();
+  EXPECT_FALSE(writeString(target, "Setting", "Language", "3", &why));
+  disk.release();
+  EXPECT_FALSE(why.isEmpty());
+  EXPECT_EQ(readFile(target), text);
+  EXPECT_EQ(readString(target, "Setting", "Language", "", 9), QStringLiteral("1"));
+  EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(target).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Full, IniOnFullDisk,
+                         ::testing::Values(testing_support::FullDiskWay::SmallDisk, testing_support::FullDiskWay::GrowthLimit),
+                         [](const auto& info) { return testing_support::nameOf(info.param); });
+
+TEST_F(IniFile, AWriteThatCannotReplaceTheFileWholeFailsInsteadOfWritingIntoIt) {
+  // The file may be written, its folder takes no new file: there is no way to replace the
+  // file whole, and writing into it in place would risk it.
+  const QString folder = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString settings = folder + QStringLiteral("/dravenk.def");
+  ASSERT_TRUE(writeFile(settings, "[Setting]\nLanguage=1\n"));
+  testing_support::OrdinaryUser::giveToUser(settings);
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+  struct Unlock {
+    QString folder;
+    ~Unlock() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+  } unlock{folder};
+  forgetCachedFiles();
+  QString why;
+  {
+    testing_support::OrdinaryUser user;
+    if (!user.active()) GTEST_SKIP() << "cannot act as an ordinary user";
+    EXPECT_FALSE(writeString(settings, "Setting", "Language", "3", &why));
+  }
+  EXPECT_FALSE(why.isEmpty());
+  EXPECT_EQ(readFile(settings), QByteArray("[Setting]\nLanguage=1\n"));
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "shell/shellvalues.h"
 #include "start_fixture.h"
 #include "support/channel_grid_user.h"
+#include "support/filesystem_faults.h"
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -199,6 +202,38 @@ TEST_F(FileCommands, FailedSaveIsShownAndKeepsThePreviousFile) {
   EXPECT_EQ(gstrDatFile, folder.path("Data/good.Kmr4"));
   EXPECT_EQ(w.PanelText(3), "File Name:" + folder.path("Data/good.Kmr4"));
   EXPECT_FALSE(QFileInfo::exists(folder.path("missing folder/bad.Kmr4")));
+}
+
+TEST_F(FileCommands, SaveOntoAFullDiskSaysSoAndKeepsTheFileThere) {
+  testing_support::FullDisk disk(testing_support::FullDiskWay::SmallDisk, QString());
+  if (!disk.ready()) GTEST_SKIP() << "mounting a small file system is not allowed here";
+  const QString path = disk.path(QStringLiteral("radio.Kmr4"));
+  ASSERT_TRUE(w.SaveDatFile(path));
+  const QByteArray old = testing_support::readFile(path);
+  putChannelOne();
+  answerFileDialog(path);
+  answerMessageBox(QMessageBox::Yes);  // replace it
+  answerMessageBox(QMessageBox::Ok);
+  w.mnuFileSaveAs->trigger();
+  EXPECT_EQ(answeredMessages().last(), "Save file failed!");
+  EXPECT_EQ(testing_support::readFile(path), old);
+  EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"radio.Kmr4"});
+}
+
+TEST_F(FileCommands, OpenRefusesWhatIsNoRegularFileAtOnce) {
+  const QByteArray before = dataRegions();
+  const QString path = folder.path("Data/pipe.Kmr4");
+  testing_support::Fifo fifo(path);
+  ASSERT_TRUE(fifo.made());
+  QElapsedTimer clock;
+  clock.start();
+  answerFileDialog(path);
+  answerMessageBox(QMessageBox::Ok);
+  EXPECT_FALSE(w.OpenFile(QString()));
+  EXPECT_LT(clock.elapsed(), 2500) << "the open waited for a writer";
+  EXPECT_EQ(answeredMessages(), QStringList{"Wrong file type!"});
+  EXPECT_EQ(dataRegions(), before);
+  EXPECT_EQ(gstrDatFile, folder.path("Data/Untitled.Kmr4"));
 }
 
 TEST_F(FileCommands, DialogsShowDataFilesInAnyLetterCase) {

@@ -4,6 +4,12 @@
 #include "shell/modSoftFace.h"
 #include "shell/shellvalues.h"
 #include "shell_fixture.h"
+#include "start_fixture.h"
+#include "core/chdisplay.h"
+#include "core/image.h"
+#include "editor/frmChMem.h"
+
+#include <QImage>
 
 namespace {
 
@@ -85,6 +91,44 @@ TEST_F(Lock, TimersLeaveForeignTextsAndTheUnlockedStateAlone) {
   w.SetPanelText(1, "");
   w.tmrChLockBlink_Timer();
   EXPECT_FALSE(w.PanelText(1).isEmpty()) << "an empty panel takes the blink";
+}
+
+// A cell of the channel grid as drawn (its frame left out).
+QImage cellPicture(platform::FlexGrid& grid, int row, int col) {
+  return grid.viewport()->grab().toImage().copy(grid.CellRect(row, col).adjusted(3, 3, -3, -3));
+}
+
+int darkest(const QImage& picture) {
+  int value = 255;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) value = std::min(value, qGray(picture.pixel(x, y)));
+  return value;
+}
+
+TEST_F(StartTest, TheSelectedCellStaysReadableWhileLocked) {
+  prepare(3);
+  mdifrmMain& w = start();
+  for (int i = 0; i < 8; ++i) gbytIicDat[0xC800 + i] = static_cast<std::uint8_t>(QByteArray::fromHex("2506604425066044")[i]);
+  modChMem::SoftDisplay();
+  platform::FlexGrid& grid = *frmChMem::get().vsfgGridCh;
+  grid.select(1, 1);
+  grid.setFocus();
+  testing_support::wait(20);
+  ASSERT_EQ(grid.displayText(1, 1), grid.displayText(1, 2));
+  ASSERT_LT(darkest(cellPicture(grid, 1, 2)), 128);
+
+  w.mnuLockFace->trigger();
+  testing_support::wait(20);
+  EXPECT_EQ(grid.BackColorSel(), grid.BackColor()) << "the selection does not stand out";
+  // the selected cell looks like its neighbour with the same text: readable
+  EXPECT_EQ(cellPicture(grid, 1, 1), cellPicture(grid, 1, 2));
+  EXPECT_LT(darkest(cellPicture(grid, 1, 1)), 128);
+  testing_support::screenshot(*frmChMem::get().window(), QStringLiteral("channels-locked"));
+
+  w.mnuLockFace->trigger();
+  testing_support::wait(20);
+  EXPECT_NE(grid.BackColorSel(), grid.BackColor());
+  EXPECT_NE(cellPicture(grid, 1, 1), cellPicture(grid, 1, 2)) << "unlocked, the selection stands out again";
 }
 
 }  // namespace

@@ -8,9 +8,15 @@
 
 #include "platform/paths.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <algorithm>
 
 using testing_support::ProgramFolder;
 
@@ -191,5 +197,34 @@ TEST(Places, DataFolderMovesToTheUserWhenTheProgramFolderCannotBeWritten) {
   EXPECT_EQ(modPlaces::DataFolder(), modPlaces::UserDataFolder());
   EXPECT_EQ(modPlaces::SettingsFile(), modPlaces::UserSettingsFile());
 }
+
+}  // namespace
+
+namespace {
+
+// Qt's own texts (standard buttons, file dialogs) follow the UI language.
+class QtTexts : public ShellTest, public ::testing::WithParamInterface<int> {};
+
+bool hasChinese(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5; });
+}
+
+TEST_P(QtTexts, FollowTheLanguage) {
+  writeSettings("[Setting]\nFirRun=0\nLanguage=" + QByteArray::number(GetParam()) + "\n");
+  frmSplash::get();
+  QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  ASSERT_NE(lookIn, nullptr);
+  const QStringList shown = {box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::Cancel)->text(), lookIn->text()};
+  if (GetParam() == 3) {
+    EXPECT_EQ(shown, QStringList({"&Yes", "Cancel", "Look in:"}));
+  } else {
+    for (const QString& text : shown) EXPECT_TRUE(hasChinese(text)) << text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, QtTexts, ::testing::Values(1, 2, 3));
 
 }  // namespace

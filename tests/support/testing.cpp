@@ -34,6 +34,33 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+namespace {
+
+QStringList gLog;
+QtMessageHandler gLogBefore = nullptr;
+
+void collect(QtMsgType, const QMessageLogContext&, const QString& message) { gLog << message; }
+
+}  // namespace
+
+CapturedLog::CapturedLog() {
+  gLog.clear();
+  gLogBefore = qInstallMessageHandler(collect);
+}
+
+CapturedLog::~CapturedLog() { qInstallMessageHandler(gLogBefore); }
+
+QStringList CapturedLog::messages() const { return gLog; }
+
+bool CapturedLog::has(const QStringList& parts) const {
+  for (const QString& m : gLog) {
+    bool all = true;
+    for (const QString& p : parts) all = all && m.contains(p);
+    if (all) return true;
+  }
+  return false;
+}
+
 QString screenshot(QWidget& window, const QString& name) {
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
   QDir().mkpath(folder);

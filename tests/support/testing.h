@@ -2,6 +2,7 @@
 // Helpers shared by the tests.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class QWidget;
@@ -25,6 +26,16 @@ class ProgramFolder {
 
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Collects what the program logs (qWarning and the like) while it lives.
+class CapturedLog {
+ public:
+  CapturedLog();
+  ~CapturedLog();
+  QStringList messages() const;
+  // Whether some message holds every one of the parts.
+  bool has(const QStringList& parts) const;
+};
 
 // Saves a picture of a window under <build>/screenshots/<name>.png and returns its path.
 QString screenshot(QWidget& window, const QString& name);

@@ -1,0 +1,83 @@
+#include "platform/files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+namespace {
+
+bool fail(QString* why, const QString& path, const QString& reason) {
+  if (why) *why = path + QStringLiteral(": ") + reason;
+  return false;
+}
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString notRegular() { return QStringLiteral("not a regular file"); }
+
+}  // namespace
+
+bool isNonRegular(const QString& path) {
+  struct stat st{};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool openForReading(QFile& file, const QString& path, QString* why) {
+  // Looked at before opening, so that no device is opened just to be refused; and again on
+  // the open descriptor, since the name may have changed meanwhile. O_NONBLOCK keeps the open
+  // of a FIFO from waiting for a writer.
+  if (isNonRegular(path)) return fail(why, path, notRegular());
+  const int fd = ::open(QFile::encodeName(path).constData(),
+                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fail(why, path, systemError(errno));
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(why, path, notRegular());
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  file.setFileName(path);
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return fail(why, path, file.errorString());
+  }
+  return true;
+}
+
+bool saveWhole(const QString& path, const QByteArray& bytes, QString* why,
+               QFileDevice::Permissions newFilePermissions) {
+  if (isNonRegular(path)) return fail(why, path, notRegular());
+  const bool isNew = !QFileInfo::exists(path);
+  QSaveFile out(path);
+  out.setDirectWriteFallback(false);
+  // Unbuffered: every write reaches the system at once, so a full disk shows here and not
+  // in commit(), which would rename an incomplete temporary file over the old one.
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return fail(why, path, out.errorString());
+  if (isNew && newFilePermissions) out.setPermissions(newFilePermissions);
+  const auto abandon = [&](const QString& reason) {
+    out.cancelWriting();
+    return fail(why, path, reason);
+  };
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+    if (n <= 0) return abandon(out.errorString());
+    done += n;
+  }
+  if (!out.flush()) return abandon(out.errorString());
+  // The file system may still refuse the data when it goes to the disk (delayed allocation,
+  // network file systems): that too must fail before the rename.
+  if (::fsync(out.handle()) != 0 && errno != EINVAL && errno != EROFS)
+    return abandon(systemError(errno));
+  if (!out.commit()) return fail(why, path, out.errorString());
+  return true;
+}
+
+}  // namespace platform::files

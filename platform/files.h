@@ -1,0 +1,34 @@
+#pragma once
+// Reading and saving whole files the safe way, for every file the program takes from the user
+// or keeps for them (data files, settings files, firmware HEX files).
+//  - Reading takes regular files only (a symbolic link to one included). A FIFO, a device, a
+//    socket or a folder is refused at once, never waited on: opening a FIFO for reading would
+//    block until some writer appeared.
+//  - Saving replaces a file whole or not at all: the bytes go to a temporary file beside it,
+//    are written without buffering, flushed to the disk and checked, and only then renamed over
+//    the old file. A full disk, a quota or a failing device therefore fails the save while the
+//    old file is still there untouched. A save that cannot be done this way (no room for the
+//    temporary file in the folder) fails; there is no fallback that writes into the old file.
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+class QFile;
+
+namespace platform::files {
+
+// Opens path for reading into file when it names a regular file. Otherwise returns false with
+// the reason in why (when given): the system's error text, or that it is not a regular file.
+bool openForReading(QFile& file, const QString& path, QString* why = nullptr);
+
+// True when path names something that exists and is not a regular file (a folder, a FIFO, a
+// device, a socket); such a path is never read or replaced.
+bool isNonRegular(const QString& path);
+
+// Replaces or creates path with exactly bytes, as described above. A new file gets
+// newFilePermissions when they are given (an existing one keeps its own). Returns false with
+// the reason in why (when given); the file at path is then as it was.
+bool saveWhole(const QString& path, const QByteArray& bytes, QString* why = nullptr,
+               QFileDevice::Permissions newFilePermissions = {});
+
+}  // namespace platform::files

@@ -1,0 +1,33 @@
+#include "shell/modQtTexts.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace modQtTexts {
+
+bool LoadQtTranslations(int language) {
+  static std::unique_ptr<QTranslator> installed;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+  }
+  if (language != 1 && language != 2) return true;
+  const QLocale locale(QLocale::Chinese, language == 1 ? QLocale::China : QLocale::Taiwan);
+  auto translator = std::make_unique<QTranslator>();
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+    qWarning().noquote() << "Qt's own texts stay English: no translation" << locale.name()
+                         << "in" << folder;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  installed = std::move(translator);
+  return true;
+}
+
+}  // namespace modQtTexts

@@ -1,0 +1,13 @@
+#pragma once
+// Qt's own texts (the buttons of message boxes, the file dialogs: "OK", "Cancel", "Look in:",
+// "File name:") in the UI language, from the translations of Qt that the system ships
+// (Debian's qt6-translations-l10n); without them those texts stay English.
+
+namespace modQtTexts {
+
+// Installs Qt's translations for the UI language: 1 simplified Chinese (zh_CN), 2
+// traditional Chinese (zh_TW); English needs none. A second call replaces the first one's.
+// Returns whether translations for the language are in place.
+bool LoadQtTranslations(int language);
+
+}  // namespace modQtTexts
