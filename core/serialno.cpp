@@ -1,9 +1,9 @@
 #include "core/serialno.h"
 
 #include "core/modMain.h"
+#include "platform/files.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace modSerialNo {
@@ -12,13 +12,15 @@ namespace {
 const QString kSeparator = QStringLiteral(" -- ");
 
 // Whether the file is a regular file (a link to one included) whose bytes are UTF-8 text.
-Refusal check(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists() || !info.isFile()) return Refusal::NotReadable;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Refusal::NotReadable;
+Refusal check(const QString& path, QString& why) {
+  QFile file;
+  if (!platform::files::openForReading(file, path, &why)) return Refusal::NotReadable;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8(file.readAll());
+  if (file.error() != QFileDevice::NoError) {
+    why = path + QStringLiteral(": ") + file.errorString();
+    return Refusal::NotReadable;
+  }
   return utf8.hasError() ? Refusal::NotUtf8 : Refusal::None;
 }
 
@@ -26,7 +28,7 @@ Refusal check(const QString& path) {
 
 List Read(const QString& path) {
   List list;
-  list.refusal = check(path);
+  list.refusal = check(path, list.why);
   if (list.refusal != Refusal::None) return list;
   const QString section = QStringLiteral("SerialNo");
   for (int key = 1; key <= kMaxKeys; ++key) {

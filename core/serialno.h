@@ -25,6 +25,7 @@ enum class Refusal {
 
 struct List {
   Refusal refusal = Refusal::None;
+  QString why;  // NotReadable: the file and the reason
   QStringList items;  // as the list shows them: Item(key, value) for keys 1, 2, ...
 };
 

@@ -86,7 +86,7 @@ void frmChMem::cmdImportSeq_Click() {
     // the list keeps what it held
     const QString text = list.refusal == modSerialNo::Refusal::NotUtf8
                              ? modShellText::SerialFileNotUtf8(path)
-                             : modShellText::SerialFileNotRead(path);
+                             : modShellText::SerialFileNotRead(list.why);
     QMessageBox(QMessageBox::Warning, softFace(70), text, QMessageBox::Ok, this).exec();
     return;
   }

@@ -65,10 +65,10 @@ QString SerialFileNotUtf8(const QString& path) {
       .arg(path);
 }
 
-QString SerialFileNotRead(const QString& path) {
+QString SerialFileNotRead(const QString& why) {
   return pick("无法读取序列号文件，没有导入：\n%1", "無法讀取序號檔案，沒有匯入：\n%1",
               "The serial-number file could not be read and was not imported:\n%1")
-      .arg(path);
+      .arg(why);
 }
 
 }  // namespace modShellText

@@ -76,6 +76,7 @@ TEST_F(SerialFile, RefusesWhatIsNoRegularFileOfUtf8Text) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const modSerialNo::List list = modSerialNo::Read(fifo);
   EXPECT_EQ(list.refusal, Refusal::NotReadable);
+  EXPECT_TRUE(list.why.startsWith(fifo)) << list.why.toStdString();
   EXPECT_TRUE(list.items.isEmpty());
 }
 
