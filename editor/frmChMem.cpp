@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -42,10 +41,6 @@ struct DtmfField {
   int length;
 };
 constexpr DtmfField kDtmfFields[4] = {{0xE100, 16}, {0xE110, 16}, {0xE120, 10}, {0xE130, 10}};
-
-void runQuietly(const std::function<void()>& body) {
-  platform::runTrapped(body, [](const QString&) {});
-}
 
 }  // namespace
 
@@ -188,13 +183,7 @@ void frmChMem::buildHiddenPanel() {
   QGroupBox* twoToneEncode = frame(18, fraNoVisiable);
   vsfgGridTwoTone[1] = new platform::FlexGrid(twoToneEncode);
   grid->addWidget(twoToneEncode, 7, 0, 1, 3);
-  cboImportSeq = new platform::ComboBox(fraNoVisiable);
-  cboImportSeq->hide();
-  chkAutoNextSn = new QCheckBox(fraNoVisiable);
-  chkAutoNextSn->hide();
-  grid->addWidget(cboImportSeq, 8, 0, 1, 2);
-  grid->addWidget(chkAutoNextSn, 8, 2);
-  connect(cboImportSeq, &platform::ComboBox::Click, this, [this] { cboImportSeq_Click(); });
+  buildSerialImport(grid, 8);
   connect(txtRdWrCode, &platform::TextBox::Change, this, [this] { txtRdWrCode_Change(); });
   connect(txtNewRdWrCode, &platform::TextBox::Change, this, [this] { txtNewRdWrCode_Change(); });
   connect(chkNewRdWrCode, &QCheckBox::toggled, this, [this] { chkNewRdWrCode_Click(); });
@@ -289,10 +278,11 @@ void frmChMem::InitOpt() {
   hideToneCombo();
   gintOptLoading = -1;
   modShowErr::Trap(loc("InitOpt"), [this] {
-    // The option combos, then the VOX levels; a control that cannot load leaves the others.
+    // The option combos, the VOX levels, the key lists; a control that cannot load leaves the
+    // others.
     for (const options::ControlRef& c : options::LoadOrder())
       if (const options::Row* row = options::FindRow(c.kind, c.index))
-        runQuietly([this, row] { loadControl(*row); });
+        platform::runQuietly([this, row] { loadControl(*row); });
     // DTMF strings of option boxes 4..7; the 10-byte fields show their own bytes only.
     for (int i = 4; i <= 7; ++i) {
       const DtmfField& f = kDtmfFields[i - 4];
@@ -307,6 +297,7 @@ void frmChMem::InitOpt() {
       modChMem::PhoneBookCallIdShow(e);
       modChMem::PhoneBookNameShow(e);
     }
+    modTwoTone::ShowTwoTone();
     modRadioCh::ShowRadioCh();
     modChMem::ShowEmbedInfo();
     modChMem::ShowPowerOnMsg();
@@ -317,27 +308,10 @@ void frmChMem::InitOpt() {
   gintOptLoading = 0;
 }
 
-void frmChMem::cmdSeqSwitch_Click(int index) {
-  const int count = cboImportSeq->ListCount();
-  const int at = cboImportSeq->ListIndex();
-  if (count == 0) return;
-  if (index == 0 && at > 0) cboImportSeq->setListIndex(at - 1);
-  if (index == 1 && at < count - 1) cboImportSeq->setListIndex(at + 1);
-}
-
-void frmChMem::cboImportSeq_Click() {
-  // The serial number follows the entry number and " -- "; its first 16 characters become the
-  // first line of the embedded message.
-  runQuietly([this] {
-    if (cboImportSeq->ListIndex() < 0) return;
-    txtPc.at(2)->setText(cboImportSeq->Text().mid(8, 16));
-  });
-}
-
 void frmChMem::txtPc_Change(int index) {
   if (gintOptLoading == -1) return;
   // Failures end the handler quietly, keeping what it wrote.
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     platform::TextBox* box = txtPc.at(static_cast<std::size_t>(index));
     if (index == 2 || index == 3) {
       const auto codes = modChMem::CharTableCodes(box->Text(), 16);
@@ -391,6 +365,9 @@ void storePassword(const QString& text, std::uint8_t* bytes, int blankCount) {
 }  // namespace
 
 void frmChMem::txtRdWrCode_Change() {
+  // Loading only shows the password: the image keeps the radio's bytes until the box is edited,
+  // so one image always loads the same way.
+  if (gintOptLoading == -1) return;
   modShowErr::Trap(loc("txtRdWrCode_Change"), [this] {
     storePassword(txtRdWrCode->Text(), &gbytIicDat.at(kRdWrCodeAddress), 14);
     modChMem::ShowRdWrCode();
@@ -408,7 +385,7 @@ void frmChMem::chkNewRdWrCode_Click() { txtNewRdWrCode->setVisible(chkNewRdWrCod
 
 void frmChMem::vsfgGridPhoneBook_AfterEdit(int row, int col) {
   if (gintOptLoading == -1) return;
-  runQuietly([this, row, col] {
+  platform::runQuietly([this, row, col] {
     platform::FlexGrid& grid = *vsfgGridPhoneBook;
     const QString typed = grid.TextMatrix(row, col) + QString(17, u' ');
     if (col == 1) {
@@ -420,7 +397,8 @@ void frmChMem::vsfgGridPhoneBook_AfterEdit(int row, int col) {
             static_cast<std::uint8_t>(gintDtmfCode[static_cast<std::size_t>(i)]);
       modChMem::PhoneBookCallIdShow(row);
     } else if (col == 2) {
-      modChMem::PhoneBookCharToSave(typed, 5);
+      // an emptied name is no name (five 0xFF), as an empty channel name
+      modChMem::PhoneBookCharToSave(blank(typed) ? QString() : typed, 5);
       // codes 5 and 6 are never filled by the encoder: those two bytes become 0
       for (int i = 0; i < 7; ++i)
         gbytIicDat.at(static_cast<std::size_t>(kPhoneBookName + 8 * (row - 1) + i)) =

@@ -19,7 +19,9 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QGridLayout;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -57,6 +59,10 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void cboPc_Click(int index);
   void cboVoxCmpDat_Click(int index);
   void cmdPc_Click(int index);
+  // A key list's item was chosen: it becomes the list's only ticked item and its function goes
+  // into the key's byte (also while the options load; a list without a current item stores
+  // nothing).
+  void listSkKey_Click(int index);
   void cboModel_Click();
   void cboFrequency_Click();
   void txtFreBand_Change(int index);
@@ -80,9 +86,16 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void cboGridChCtdcs_GotFocus();
   void cboGridChCtdcs_LostFocus();
 
-  // Steps the imported serial-number list one item back (0) or forward (1).
-  void cmdSeqSwitch_Click(int index);
+  // The FM-radio and two-tone grids: the user's edit of a row goes into that row's entry.
+  void vsfgGridRadio_AfterEdit(int row, int col);
+  void vsfgGridTwoTone_AfterEdit(int index, int row, int col);
+
+  // Serial numbers: asks for a serial-number file and lists its numbers, the first one chosen;
+  // a chosen number becomes the first line of the embedded message; the next or previous
+  // number is chosen by cmdSeqSwitch_Click (1 or 0).
+  void cmdImportSeq_Click();
   void cboImportSeq_Click();
+  void cmdSeqSwitch_Click(int index);
 
   // Page 0: model and band choice, the channel grid.
   QTabWidget* sstabSetMode;
@@ -124,9 +137,13 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   QCheckBox* chkNewRdWrCode;          // shows the box for a new password
   platform::TextBox* txtNewRdWrCode;
   // Imported serial numbers ("0000 -- serial"); the list itself is never shown. The box asks
-  // for the next serial number after each write to a radio.
+  // for the next serial number after each write to a radio. The example shows the file's form
+  // until numbers have been imported.
+  QPushButton* cmdImportSeq;
   platform::ComboBox* cboImportSeq;
+  std::array<QPushButton*, 2> cmdSeqSwitch{};  // "<<" and ">>"
   QCheckBox* chkAutoNextSn;
+  QPlainTextEdit* txtSeqExample;
 
   // ChMemView
   platform::Grid& ChGrid() override { return *vsfgGridCh; }
@@ -150,6 +167,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   // The control of a row of the option table, with its label when it has one.
   QWidget* makeOptionControl(const options::Row& row, const QFont& window, QLabel*& caption);
   void buildHiddenPanel();
+  void buildSerialImport(QGridLayout* grid, int line);
+  QString askSerialFile();
   // The option table's one load path and one store path: a control's value is its list
   // index (-1: none chosen); applyEffect is what a value does to another control.
   void loadControl(const options::Row& row);
@@ -157,6 +176,9 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   int controlValue(const options::Row& row) const;
   void showValue(const options::Row& row, int value);
   void applyEffect(const options::Row& row, int value, bool storing);
+  // Empties a key list and fills it with its functions, none ticked.
+  void fillKeyList(const options::Row& row);
+  std::int16_t gintSkKeyBusy = 0;  // -1 while listSkKey_Click changes the ticks of its list
   // The stun-type combo takes input only while the stun code has more than 2 characters.
   void StunTypeEnable();
   bool voxDefaulting_ = false;

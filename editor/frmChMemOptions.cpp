@@ -9,15 +9,13 @@
 #include "editor/optiontable.h"
 #include "platform/errortrap.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
 constexpr int kVoxBase = 0xE720;  // level k at kVoxBase + k
-
-void runQuietly(const std::function<void()>& body) {
-  platform::runTrapped(body, [](const QString&) {});
-}
 
 // A VOX compare level as millivolts: byte * 3300 / 255, to the nearest whole number.
 QString voxTip(int byte) { return QString::number((byte * 3300 * 2 + 255) / 510) + QStringLiteral("mv"); }
@@ -26,7 +24,7 @@ QString voxTip(int byte) { return QString::number((byte * 3300 * 2 + 255) / 510)
 
 void frmChMem::SetOptList() {
   gintOptLoading = -1;
-  runQuietly([this] {
+  platform::runQuietly([this] {
     for (const options::Row& row : options::Rows()) {
       if (row.kind != options::Kind::Combo || row.items.empty() || row.designList) continue;
       platform::ComboBox* box = cboPc.at(static_cast<std::size_t>(row.index));
@@ -46,6 +44,8 @@ int frmChMem::controlValue(const options::Row& row) const {
       return cboPc.at(i)->ListIndex();
     case options::Kind::VoxLevel:
       return cboVoxCmpDat.at(i)->ListIndex();
+    case options::Kind::KeyList:
+      return listSkKey.at(i)->currentRow();
     default:
       return -1;
   }
@@ -60,12 +60,34 @@ void frmChMem::showValue(const options::Row& row, int value) {
     case options::Kind::VoxLevel:
       cboVoxCmpDat.at(i)->setListIndex(value);
       break;
+    case options::Kind::KeyList: {
+      // the list's handler ticks the item and stores it again
+      {
+        const QSignalBlocker quiet(listSkKey.at(i));
+        listSkKey.at(i)->setCurrentRow(value);
+      }
+      listSkKey_Click(row.index);
+      break;
+    }
     default:
       break;
   }
 }
 
+void frmChMem::fillKeyList(const options::Row& row) {
+  QListWidget* list = listSkKey.at(static_cast<std::size_t>(row.index));
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const QString& text : options::ListItems(row)) {
+    auto* item = new QListWidgetItem(text, list);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
 void frmChMem::loadControl(const options::Row& row) {
+  // the key lists are built afresh by every load
+  if (row.kind == options::Kind::KeyList) fillKeyList(row);
   const int value = options::Load(row.rule, gbytIicDat);
   showValue(row, value);
   applyEffect(row, value, false);
@@ -88,14 +110,14 @@ void frmChMem::applyEffect(const options::Row& row, int value, bool storing) {
 
 void frmChMem::cboPc_Click(int index) {
   if (gintOptLoading == -1 || index <= 3) return;
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     if (const options::Row* row = options::FindRow(options::Kind::Combo, index)) storeControl(*row);
   });
 }
 
 void frmChMem::cboVoxCmpDat_Click(int index) {
   if (gintOptLoading == -1) return;
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     const options::Row* row = options::FindRow(options::Kind::VoxLevel, index);
     if (!row) return;
     storeControl(*row);
@@ -110,7 +132,7 @@ void frmChMem::cboVoxCmpDat_Click(int index) {
 
 void frmChMem::cmdPc_Click(int index) {
   if (gintOptLoading == -1) return;
-  runQuietly([this, index] {
+  platform::runQuietly([this, index] {
     if (index == 2) {
       // the VOX levels' defaults, each stored by its own handler
       voxDefaulting_ = true;
@@ -124,6 +146,22 @@ void frmChMem::cmdPc_Click(int index) {
     }
   });
   voxDefaulting_ = false;
+}
+
+void frmChMem::listSkKey_Click(int index) {
+  if (gintSkKeyBusy == -1) return;  // raised by this handler's own ticks
+  platform::runQuietly([this, index] {
+    QListWidget* list = listSkKey.at(static_cast<std::size_t>(index));
+    const options::Row* row = options::FindRow(options::Kind::KeyList, index);
+    const int k = list->currentRow();
+    if (!row || k < 0) return;  // no current item: the byte keeps what it holds
+    gintSkKeyBusy = -1;
+    const auto release = qScopeGuard([this] { gintSkKeyBusy = 0; });
+    // exactly one tick: the current item's, also when the user cleared it
+    for (int j = 0; j < list->count(); ++j) list->item(j)->setCheckState(Qt::Unchecked);
+    storeControl(*row);
+    list->item(k)->setCheckState(Qt::Checked);
+  });
 }
 
 void frmChMem::StunTypeEnable() {

@@ -146,11 +146,17 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       control = box;
       break;
     }
-    case Kind::KeyList:
-      control = listSkKey.at(i) = new QListWidget;
+    case Kind::KeyList: {
+      // a tick box before each item; a click or a move to another item chooses it
+      auto* list = new QListWidget;
+      listSkKey.at(i) = list;
       caption = label(lblKeySk.at(i));
       caption->setAlignment(Qt::AlignCenter);
+      connect(list, &QListWidget::currentRowChanged, this, [this, index = row.index] { listSkKey_Click(index); });
+      connect(list, &QListWidget::itemChanged, this, [this, index = row.index] { listSkKey_Click(index); });
+      control = list;
       break;
+    }
     case Kind::Button: {
       auto* button = new QPushButton;
       cmdPc.at(i) = button;
@@ -159,15 +165,24 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       break;
     }
     case Kind::Grid: {
+      // the user edits the three list grids; each edit goes into the image at once
       auto* grid = new platform::FlexGrid;
-      if (row.index == 0) vsfgGridRadio = grid;
+      grid->setEditable(true);
+      if (row.index == 0) {
+        vsfgGridRadio = grid;
+        connect(grid, &platform::FlexGrid::AfterEdit, this,
+                [this](int r, int col) { vsfgGridRadio_AfterEdit(r, col); });
+      }
       if (row.index == 1) {
         vsfgGridPhoneBook = grid;
-        grid->setEditable(true);
         connect(grid, &platform::FlexGrid::AfterEdit, this,
                 [this](int r, int col) { vsfgGridPhoneBook_AfterEdit(r, col); });
       }
-      if (row.index == 2) vsfgGridTwoTone[0] = grid;
+      if (row.index == 2) {
+        vsfgGridTwoTone[0] = grid;
+        connect(grid, &platform::FlexGrid::AfterEdit, this,
+                [this](int r, int col) { vsfgGridTwoTone_AfterEdit(0, r, col); });
+      }
       control = grid;
       break;
     }
@@ -302,4 +317,5 @@ void frmChMem::InitFace() {
   for (std::size_t i = 0; i < lblPcTxt.size(); ++i) lblPcTxt[i]->setText(softFace(650 + static_cast<int>(i)));
   for (std::size_t i = 0; i < fraPc.size(); ++i) fraPc[i]->setTitle(softFace(680 + static_cast<int>(i)));
   chkAutoNextSn->setText(softFace(615));
+  cmdImportSeq->setText(softFace(616));
 }

@@ -111,6 +111,13 @@ R combo(int index, Place place, Rule rule, std::vector<Piece> items) {
 R bare(int index) { return R(Kind::Combo, index, hidden); }
 R check(int index, Place place) { return R(Kind::Check, index, place); }
 R text(int index, Place place, int length) { return R(Kind::Text, index, place).length(length); }
+// A key list: the byte holds the function's item index 0..last (UI texts 811 + index); a
+// byte above it loads as item 0, which is stored.
+constexpr int kLongKeyList = 16;   // the two keys of the radio's side: up to "17--1750Hz"
+constexpr int kShortKeyList = 14;  // the others: up to "15--LED Switch"
+R keyList(int index, Place place, int address, int last) {
+  return R(Kind::KeyList, index, place, range(address, last, 0), {T(811, 811 + last)});
+}
 
 constexpr Look kRoman = Look::Roman825;
 constexpr const char* kDtmfTip = "0--9, A--D, E, F";
@@ -187,8 +194,8 @@ std::vector<Row> makeRows() {
 
       // Page "Function Para2": key lists (6), FM radio (7), embedded message (8), alarm (10),
       // first and second channel (19), power-on settings (9).
-      R(Kind::KeyList, 0, at(6, 0, 0)).labelLook(Look::SansBold825),
-      R(Kind::KeyList, 1, at(6, 1, 0)).labelLook(Look::SansBold825),
+      keyList(0, at(6, 0, 0), 0xEC24, kLongKeyList).labelLook(Look::SansBold825),
+      keyList(1, at(6, 1, 0), 0xEC25, kLongKeyList).labelLook(Look::SansBold825),
       check(24, at(7, 0, 0)),
       combo(28, at(7, 0, 1), coded(0xEC9A, 0x08, {0, 1}, -1, false), {T(723, 724)}),
       combo(29, at(7, 0, 2), range(0xEC44, 31, 17), {N(1, 32)}),
@@ -275,7 +282,9 @@ std::vector<Row> makeRows() {
       combo(76, hidden, coded(0xECA5, 0xFF, {1, 0, 2}, 1, false), {T(282, 284)}),
       R(Kind::Button, 3, hidden),
       text(0, hidden, 16), text(1, hidden, 16), text(8, hidden, 7),
-      R(Kind::KeyList, 2, hidden), R(Kind::KeyList, 3, hidden), R(Kind::KeyList, 4, hidden),
+      keyList(2, hidden, 0xEC26, kShortKeyList),
+      keyList(3, hidden, 0xEC27, kShortKeyList),
+      keyList(4, hidden, 0xEC36, kShortKeyList),
   };
   for (int i : {0, 1, 8, 10, 14, 16, 19, 20, 23, 25, 32, 36, 38, 41}) rows.push_back(check(i, hidden));
   for (int k = 1; k <= 10; ++k)
@@ -336,6 +345,7 @@ const std::vector<ControlRef>& LoadOrder() {
                   72, 75, 76, 73, 74, 41, 42, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53, 54, 55, 57})
       o.push_back({Kind::Combo, i});
     for (int k = 1; k <= 10; ++k) o.push_back({Kind::VoxLevel, k});
+    for (int k = 0; k <= 4; ++k) o.push_back({Kind::KeyList, k});
     return o;
   }();
   return order;

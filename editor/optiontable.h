@@ -137,7 +137,8 @@ const std::vector<Row>& Rows();
 const std::vector<Frame>& Frames();
 // The row of a control, or nullptr.
 const Row* FindRow(Kind kind, int index);
-// The controls the option loading sets, in its order (the combos, then the VOX levels).
+// The controls the option loading sets, in its order (the combos, then the VOX levels, then the
+// key lists).
 struct ControlRef {
   Kind kind;
   int index;

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -34,6 +35,12 @@ bool runTrapped(Body&& body, OnFailure&& onFailure) noexcept {
     }
   }
   return false;
+}
+
+// Runs body(); a failure ends it without a report (for handlers that end silently).
+template <class Body>
+bool runQuietly(Body&& body) noexcept {
+  return runTrapped(std::forward<Body>(body), [](const QString&) {});
 }
 
 }  // namespace platform

@@ -24,5 +24,9 @@ QString RestartFailed();
 QString TemplateNotRead(const QString& path);
 // The exit is refused while a transfer with the radio runs.
 QString ExitWhileBusy();
+// The serial-number file chosen for import is not UTF-8 text, or cannot be read (why names the
+// file and the reason: missing, not a regular file, no access); the list stays as it was.
+QString SerialFileNotUtf8(const QString& path);
+QString SerialFileNotRead(const QString& why);
 
 }  // namespace modShellText

@@ -126,11 +126,11 @@ TEST_F(OptionTexts, ReadWritePasswordIsStoredAsCodesOrErased) {
   EXPECT_EQ(gbytIicDat[0xE78C], 0x12);  // beyond the six codes
   w->txtRdWrCode->setText(QStringLiteral("  "));
   EXPECT_EQ(imageBytes(0xE780, 14), std::vector<int>(14, 0xFF));
-  // Loading shows the password and stores it again, padded with spaces.
+  // Loading shows the password and leaves its bytes as they are.
   for (int i = 0; i < 6; ++i) putWord(0xE780 + 2 * i, i < 2 ? 'Q' + i : 0xFFFF);
   w->InitOpt();
   EXPECT_EQ(w->txtRdWrCode->text(), QStringLiteral("QR"));
-  EXPECT_EQ(imageBytes(0xE780, 12), codes16({'Q', 'R'}, 6, 0));
+  EXPECT_EQ(imageBytes(0xE780, 12), codes16({'Q', 'R'}, 6, 0xFFFF));
 
   // The new password goes into its buffer only.
   EXPECT_FALSE(w->txtNewRdWrCode->isVisibleTo(w->fraNoVisiable));
@@ -168,9 +168,13 @@ TEST_F(OptionTexts, PhoneBookEntriesAreStoredFromTheGrid) {
 
   g.userEdit(4, 1, QStringLiteral("12345678901234567890"));
   EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("1234567890123456"));
-  g.userEdit(4, 2, QString());
-  EXPECT_EQ(imageBytes(0xE2F0 + 24, 5), std::vector<int>(5, 36));
-  EXPECT_EQ(g.TextMatrix(4, 2), QStringLiteral("     "));
+  // an emptied name is no name, as an empty channel name
+  for (const char* emptied : {"", "   "}) {
+    g.userEdit(4, 2, QStringLiteral("AB"));
+    g.userEdit(4, 2, QLatin1String(emptied));
+    EXPECT_EQ(imageBytes(0xE2F0 + 24, 7), (std::vector<int>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0})) << emptied;
+    EXPECT_EQ(g.TextMatrix(4, 2), QString());
+  }
 
   // loaded from the image
   w->InitOpt();
@@ -188,6 +192,9 @@ TEST_F(OptionTexts, OptionPagesLookRight) {
   for (int i = 0; i < 4; ++i) gbytIicDat[0xE100 + i] = static_cast<std::uint8_t>(ptt[i]);
   putWord(0xE610, 'H');
   putWord(0xE612, 'i');
+  const std::uint8_t twoTone[8] = {0x10, 0x27, 10, 0x98, 0x3A, 15, 5, 0x5A};  // 1000 Hz, 1500 Hz
+  std::copy(twoTone, twoTone + 8, gbytIicDat.begin() + 0xE400);
+  gbytIicDat[0xEC24] = 3;  // Pf key: Scan
   const std::uint8_t msg[5] = {29, 10, 21, 31, 14};  // TALVE
   std::copy(msg, msg + 5, gbytIicDat.begin() + 0xE6D7);
   modChMem::SoftDisplay();

@@ -1,0 +1,42 @@
+#pragma once
+// The serial-number list a dealer imports to give each radio its own number: a text file of the
+// settings kind, section [SerialNo], keys 1, 2, 3 ... up to 10000, one serial number each; the
+// first missing or empty key ends the list. For example:
+//   [SerialNo]
+//   1=SN First
+//   2=SN Second
+// The file is the user's own: it must be a regular file of UTF-8 text, it is read through the
+// settings reader only, values are cut to 99 characters, and only the first 16 characters of a
+// serial number ever reach the image.
+#include <QString>
+#include <QStringList>
+
+namespace modSerialNo {
+
+inline constexpr int kMaxKeys = 10000;
+inline constexpr int kValueLength = 99;
+inline constexpr int kSerialLength = 16;
+
+enum class Refusal {
+  None,
+  NotReadable,  // missing, not a regular file, or cannot be opened
+  NotUtf8,      // not valid UTF-8 text
+};
+
+struct List {
+  Refusal refusal = Refusal::None;
+  QString why;  // NotReadable: the file and the reason
+  QStringList items;  // as the list shows them: Item(key, value) for keys 1, 2, ...
+};
+
+// Reads the serial numbers of the file at path.
+List Read(const QString& path);
+
+// The list item of a serial number: the key as at least four digits ("0001", "10000"), " -- "
+// and the value.
+QString Item(int key, const QString& value);
+
+// The serial number of a list item: the text after its first " -- ", at most 16 characters.
+QString Serial(const QString& item);
+
+}  // namespace modSerialNo
