@@ -7,5 +7,7 @@ QString gstrFaceFont;
 QString gstrChannelLock = QStringLiteral("ShowNo");
 std::int16_t gintSoftExit = 0;
 std::int16_t gintVolumeMode = 0;
+QString gstrDatFile;
+QString gstrUntitledFile;
 QString gstrEndOfItem = QStringLiteral("*EndOfThisItem*");
 std::array<QString, kSoftFaceSize> gstrSoftFace;

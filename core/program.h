@@ -33,6 +33,11 @@ extern std::int16_t gintSoftExit;
 // start-up): 0 through the volume step table, 1 the stored byte itself.
 extern std::int16_t gintVolumeMode;
 
+// The current data file, and the untitled file in the Data folder that New goes back to; file
+// dialogs start in the current file's folder.
+extern QString gstrDatFile;
+extern QString gstrUntitledFile;
+
 // Marks the end of a list in the settings file.
 extern QString gstrEndOfItem;
 

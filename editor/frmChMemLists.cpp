@@ -2,13 +2,12 @@
 // two-tone grids, and the serial-number import on the hidden panel. The key lists go through
 // the option table (frmChMemOptions.cpp); the phone book and the passwords are in frmChMem.cpp.
 #include "core/chdisplay.h"
+#include "core/owntexts.h"
 #include "core/optiongrids.h"
 #include "core/program.h"
 #include "core/serialno.h"
 #include "editor/frmChMem.h"
 #include "platform/errortrap.h"
-#include "shell/modShellText.h"
-#include "shell/shellvalues.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -85,8 +84,8 @@ void frmChMem::cmdImportSeq_Click() {
   if (list.refusal != modSerialNo::Refusal::None) {
     // the list keeps what it held
     const QString text = list.refusal == modSerialNo::Refusal::NotUtf8
-                             ? modShellText::SerialFileNotUtf8(path)
-                             : modShellText::SerialFileNotRead(list.why);
+                             ? softFace(owntext::kSerialFileNotUtf8).arg(path)
+                             : softFace(owntext::kSerialFileNotRead).arg(list.why);
     QMessageBox(QMessageBox::Warning, softFace(70), text, QMessageBox::Ok, this).exec();
     return;
   }

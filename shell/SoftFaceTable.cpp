@@ -447,6 +447,12 @@ constexpr SoftFaceRow kRows[] = {
           "The template file could not be read; the data were not changed:\n%1"},
     {995, "正在与对讲机通信，请等待通信结束后再退出。", "正在與對講機通信，請等待通信結束後再退出。",
           "A transfer with the radio is running. Please wait until it has ended, then exit."},
+    {996, "序列号文件不是 UTF-8 编码的文本，没有导入：\n%1\n请将文件另存为 UTF-8 编码后再导入。",
+          "序號檔案不是 UTF-8 編碼的文字，沒有匯入：\n%1\n請將檔案另存為 UTF-8 編碼後再匯入。",
+          "The serial-number file is not UTF-8 text and was not imported:\n%1\n"
+          "Save it with the UTF-8 encoding, then import it again."},
+    {997, "无法读取序列号文件，没有导入：\n%1", "無法讀取序號檔案，沒有匯入：\n%1",
+          "The serial-number file could not be read and was not imported:\n%1"},
 };
 
 }  // namespace

@@ -1,16 +1,13 @@
 #pragma once
 // The shell's own messages: the failures that the program shows where it once stayed silent.
 // Their texts are rows of the UI text table (SoftFaceTable.cpp), after the designed entries.
+#include "core/owntexts.h"
+
 #include <QString>
 
 namespace modShellText {
 
-inline constexpr int kStartFailed = 990;
-inline constexpr int kHelpNotOpened = 991;
-inline constexpr int kLanguageNotStored = 992;
-inline constexpr int kRestartFailed = 993;
-inline constexpr int kTemplateNotRead = 994;
-inline constexpr int kExitWhileBusy = 995;
+using namespace owntext;
 
 // The start-up stopped at a step; detail says what failed.
 QString StartFailed(const QString& detail);
@@ -24,9 +21,5 @@ QString RestartFailed();
 QString TemplateNotRead(const QString& path);
 // The exit is refused while a transfer with the radio runs.
 QString ExitWhileBusy();
-// The serial-number file chosen for import is not UTF-8 text, or cannot be read (why names the
-// file and the reason: missing, not a regular file, no access); the list stays as it was.
-QString SerialFileNotUtf8(const QString& path);
-QString SerialFileNotRead(const QString& why);
 
 }  // namespace modShellText

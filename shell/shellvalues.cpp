@@ -2,6 +2,4 @@
 
 QString gstrEngFont;
 QString gstrChsFont;
-QString gstrDatFile;
-QString gstrUntitledFile;
 std::int16_t gblnNoExitAsk = 0;

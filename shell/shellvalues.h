@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide values of the start-up, the main window and its file, lock and exit commands.
 // Those that the windows below the shell read (the UI font, the channel lock, the exit flag, the
-// volume mode) are in core/program.h.
+// volume mode, the current data file) are in core/program.h.
 #include "core/program.h"
 
 #include <QString>
@@ -13,9 +13,6 @@
 extern QString gstrEngFont;
 extern QString gstrChsFont;
 
-// The current data file, and the untitled file in the Data folder that New goes back to.
-extern QString gstrDatFile;
-extern QString gstrUntitledFile;
 
 // -1 while closing the main window asks nothing (set by the language switch).
 extern std::int16_t gblnNoExitAsk;

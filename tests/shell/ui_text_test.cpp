@@ -144,6 +144,8 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     {993, "The program could not be restarted. The new language is stored and takes effect the next time the program starts."},
     {994, "The template file could not be read; the data were not changed:\n%1"},
     {995, "A transfer with the radio is running. Please wait until it has ended, then exit."},
+    {996, "The serial-number file is not UTF-8 text and was not imported:\n%1\nSave it with the UTF-8 encoding, then import it again."},
+    {997, "The serial-number file could not be read and was not imported:\n%1"},
   };
   gstrSoftFace.fill(QStringLiteral("stale"));
   const Table t = textsOf(3);
@@ -152,7 +154,7 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     EXPECT_EQ(t[index], utf8(text)) << "entry " << index;
     given.insert(index);
   }
-  EXPECT_EQ(given.size(), 377u);
+  EXPECT_EQ(given.size(), 379u);
   for (int i = 0; i < kSoftFaceSize; ++i) {
     if (!given.count(i)) {
       EXPECT_TRUE(t[i].isEmpty()) << "entry " << i;
