@@ -1,9 +1,12 @@
 #pragma once
 // The service window's Flash grid, as the rest of the program sees it: code that changed a range
-// of the memory image tells the grid here. Until the service window takes the notice over (it
-// sets a handler when it loads), the notice does nothing.
+// of the memory image tells the grid here, and the alignment window's timer asks for the
+// marking of the bytes changed since its last scan. Until the service window takes the notices
+// over (it sets the handlers when it loads), they do nothing.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace modGridFlash {
 
@@ -16,5 +19,16 @@ std::int32_t IicDatToFlashGrid(std::int32_t first, std::int32_t last);
 
 // Sets the handler that the notice runs; an empty one sets the notice back to doing nothing.
 void SetIicDatToFlashGridHandler(FlashGridHandler handler);
+
+// The image as the last marking scan saw it (all 0 at start, so the first scan marks every
+// byte that is not 0).
+extern std::array<std::uint8_t, 0x10000> gbytIicDatShow;
+
+// The change marking: compares the image with gbytIicDatShow, brings the differing bytes into
+// it and hands their addresses (ascending; none when nothing changed) to the handler set by
+// SetIicDatChangeHandler, which marks them in the Flash grid. Without a handler nothing is
+// compared, so the changes wait for the grid.
+void ShowIicDatChange();
+void SetIicDatChangeHandler(std::function<void(const std::vector<int>& changed)> handler);
 
 }  // namespace modGridFlash

@@ -7,13 +7,15 @@
 #include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
+#include "factory/frmPartFill.h"
+#include "factory/memorygrid.h"
 #include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modEncode.h"
 #include "link/modToolCom.h"
 #include "link/transfer.h"
-#include "platform/grid.h"
+#include "platform/units.h"
 #include "platform/widgets/combobox.h"
 
 #include <QCheckBox>
@@ -24,10 +26,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -65,13 +71,29 @@ QString ramItemText(int address) {
 frmMain::frmMain() : QWidget(nullptr, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next use loads it again
   setWindowTitle(QStringLiteral("Flash / RAM"));
-  auto* outer = new QVBoxLayout(this);
+  resize(platform::twipsSize(11055, 9120));
+  auto* outer = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  left->addWidget(buildDataTabs(), 1);
+  txtAddrNote = new QPlainTextEdit(this);
+  txtAddrNote->setFixedHeight(txtAddrNote->fontMetrics().lineSpacing() * 3 + 10);
+  txtAddrNote->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  left->addWidget(txtAddrNote);
+  lblFileName = new QLabel(this);
+  lblFileName->setWordWrap(true);
+  left->addWidget(lblFileName);
+  outer->addLayout(left, 1);
+
+  auto* right = new QVBoxLayout;
   sstabCtl = new QTabWidget(this);
   sstabCtl->addTab(buildFlashTab(), QStringLiteral("Flash"));
   sstabCtl->addTab(buildRamTab(0), QStringLiteral("In Ram"));
   sstabCtl->addTab(buildRamTab(1), QStringLiteral("Ext Ram"));
   sstabCtl->addTab(buildControlTab(), QStringLiteral("Control"));
-  outer->addWidget(sstabCtl);
+  right->addWidget(sstabCtl, 1);
+  outer->addLayout(right, 0);
+  connect(sstabData, &QTabWidget::currentChanged, this, [this] { sstabData_Click(); });
+  connect(sstabCtl, &QTabWidget::currentChanged, this, [this] { sstabCtl_Click(); });
 
   auto* bottom = new QHBoxLayout;
   lblComStatus = new QLabel(this);
@@ -84,7 +106,7 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window) {
   chkStopCom->setVisible(false);
   bottom->addWidget(lblComStatus, 1);
   bottom->addWidget(chkStopCom);
-  outer->addLayout(bottom);
+  right->addLayout(bottom);
 
   tmrAutoWr = new QTimer(this);
   tmrAutoWr->setInterval(1500);
@@ -93,7 +115,37 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window) {
   followLink();
 }
 
-frmMain::~frmMain() { modGridFlash::SetHexLoadedHandler({}); }
+frmMain::~frmMain() {
+  modGridFlash::SetHexLoadedHandler({});
+  modGridFlash::SetIicDatToFlashGridHandler({});
+  modGridFlash::SetIicDatChangeHandler({});
+  platform::disconnectControls(*this);  // an open cell editor reports its edit while Qt takes the window down
+}
+
+QWidget* frmMain::buildDataTabs() {
+  sstabData = new QTabWidget(this);
+  flashModel_ = new memorygrid::Model(gbytIicDat.data(), kImageSize, true, this);
+  inRamModel_ = new memorygrid::Model(gbytInRamDat.data(), kInRamSize, false, this);
+  extRamModel_ = new memorygrid::Model(gbytExtRamDat.data(), kExtRamSize, false, this);
+  vsfgGridFlash = new memorygrid::View(flashModel_);
+  vsfgGridInRam = new memorygrid::View(inRamModel_);
+  vsfgGridExtRam = new memorygrid::View(extRamModel_);
+  sstabData->addTab(vsfgGridFlash, QStringLiteral("Flash"));
+  sstabData->addTab(vsfgGridInRam, QStringLiteral("In RAM"));
+  sstabData->addTab(vsfgGridExtRam, QStringLiteral("Ext RAM"));
+  connect(vsfgGridFlash, &memorygrid::View::CellEntered, this, &frmMain::GridFlashCellTipHint);
+  connect(vsfgGridInRam, &memorygrid::View::CellEntered, this, &frmMain::GridInRamCellTipHint);
+  connect(vsfgGridExtRam, &memorygrid::View::CellEntered, this, &frmMain::GridExtRamCellTipHint);
+  connect(vsfgGridFlash, &memorygrid::View::AfterEdit, this, &frmMain::vsfgGridFlash_AfterEdit);
+  connect(vsfgGridInRam, &memorygrid::View::AfterEdit, this, &frmMain::vsfgGridInRam_AfterEdit);
+  connect(vsfgGridExtRam, &memorygrid::View::AfterEdit, this, &frmMain::vsfgGridExtRam_AfterEdit);
+  modGridFlash::SetIicDatToFlashGridHandler([this](std::int32_t first, std::int32_t last) {
+    IicDatToFlashGrid(first, last);
+    return 0;
+  });
+  modGridFlash::SetIicDatChangeHandler([this](const std::vector<int>& changed) { ShowIicDatChange(changed); });
+  return sstabData;
+}
 
 QWidget* frmMain::buildFlashTab() {
   auto* page = new QWidget;
@@ -150,6 +202,16 @@ QWidget* frmMain::buildFlashTab() {
   auto_->addWidget(lblWrInterval);
   auto_->addWidget(txtWrInterval);
   layout->addWidget(fraAutoWr);
+
+  auto* notes = new QGridLayout;
+  const QString noteCaptions[3] = {QStringLiteral("Flash地址"), QStringLiteral("IN RAM地址"), QStringLiteral("EXT RAM地址")};
+  for (int i = 0; i < 3; ++i) {
+    cboNoteAddr.at(static_cast<std::size_t>(i)) = new platform::ComboBox(page);
+    notes->addWidget(new QLabel(noteCaptions[i], page), i, 0);
+    notes->addWidget(cboNoteAddr.at(static_cast<std::size_t>(i)), i, 1);
+  }
+  notes->setColumnStretch(1, 1);
+  layout->addLayout(notes);
   layout->addStretch();
 
   connect(cmdWriteFlash, &QPushButton::clicked, this, [this] { cmdWriteFlash_Click(); });
@@ -236,7 +298,10 @@ QWidget* frmMain::buildControlTab() {
   chkSoftShowGrid = new QCheckBox(QStringLiteral("软件的内容在FLASH的表格中显示"), show);
   showLayout->addWidget(chkSoftShowGrid);
   layout->addWidget(show);
+  cmdPartFill = new QPushButton(QStringLiteral("部分填充"), page);
+  layout->addWidget(cmdPartFill, 0, Qt::AlignLeft);
   layout->addStretch();
+  connect(cmdPartFill, &QPushButton::clicked, this, [this] { cmdPartFill_Click(); });
 
   connect(cboComBps, &QComboBox::currentIndexChanged, this, [this] { cboComBps_Click(); });
   connect(cmdPort, &QPushButton::clicked, this, [this] { cmdPort_Click(); });
@@ -488,7 +553,7 @@ void frmMain::pageDone(TransferKind kind, int page) {
   }
   if (chkSoftShowGrid->isChecked()) {
     modGridFlash::IicDatToFlashGrid(first, first + kPageSize - 1);
-    if (platform::Grid* grid = memoryGrid[1]) grid->ShowRow((first + kPageSize - 1) / 16);
+    vsfgGridFlash->ShowCell(memorygrid::rowOf(first + kPageSize - 1));
   }
   SetGridComColor(colour, 1, first, kPageSize);
 }
@@ -508,32 +573,147 @@ void frmMain::hexLoaded(std::int32_t last) {
   modAdjMode::AdjDatToFace();
 }
 
+memorygrid::View* frmMain::memoryGrid(int grid) const {
+  switch (grid) {
+    case 1: return vsfgGridFlash;
+    case 2: return vsfgGridInRam;
+    case 3: return vsfgGridExtRam;
+    default: return nullptr;
+  }
+}
+
 void frmMain::SetGridComColor(int mode, int grid, std::int32_t first, std::int32_t count) {
   modShowErr::Trap(QStringLiteral("modCommun->SetGridComColor"), [=, this] {
-    if (grid < 1 || grid > 3) return;
-    platform::Grid* g = memoryGrid.at(static_cast<std::size_t>(grid));
-    if (!g) return;  // the window shows no such grid
-    const int rows = g->Rows(), cols = g->Cols();
+    memorygrid::View* g = memoryGrid(grid);
+    if (!g) return;
     if (mode == 2) {
-      if (rows > 1 && cols > 1) g->setRangeForeColor(1, 1, rows - 1, cols - 1, QColor(0, 0, 0));
+      g->grid().setAllInk(memorygrid::Ink::Black);
       return;
     }
     if (mode != 1 || count <= 0) return;
-    static const QColor groups[4] = {QColor(255, 0, 0), QColor(245, 50, 210), QColor(0, 0, 255),
-                                     QColor(245, 115, 10)};
-    for (std::int32_t a = first; a < first + count; ++a) {
-      const int row = a / 16 + 1, col = a % 16 + 1;
-      if (a < 0 || row >= rows || col >= cols)
-        throw platform::RuntimeError(QStringLiteral("address %1 outside grid %2").arg(a).arg(grid));
-      g->select(row, col);
-      g->setCellForeColor(groups[(a % 16) / 4]);
-    }
-    g->ShowRow((first + count - 1) / 16 + 1);
+    const std::int32_t last = first + count - 1;
+    if (first < 0 || last >= g->grid().size())
+      throw platform::RuntimeError(QStringLiteral("addresses %1..%2 outside grid %3").arg(first).arg(last).arg(grid));
+    g->grid().inkByGroup(first, count);
+    if (!g->isEditing()) g->select(memorygrid::rowOf(last), memorygrid::colOf(last));
+    g->ShowCell(memorygrid::rowOf(last));
   });
 }
 
-// The RAM grids and their snapshots come with the window's grid pages.
-void frmMain::InRamDatToGrid(int, int) {}
-void frmMain::SaveInRamGridText() {}
-void frmMain::ExtRamDatToGrid(int, int) {}
-void frmMain::SaveExtRamGridText() {}
+// ---------------------------------------------------------------- the memory grids
+
+QString frmMain::H_To_B(const QString& text) {
+  QString bits;
+  for (const QChar c : text.toUpper()) {
+    const int digit = QStringView(u"0123456789ABCDEF").indexOf(c);
+    if (digit < 0) continue;
+    for (int bit = 3; bit >= 0; --bit) bits += (digit >> bit) & 1 ? u'1' : u'0';
+  }
+  return bits;
+}
+
+std::int32_t frmMain::B_To_D(const QString& text) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  std::int64_t value = 0;
+  for (const QChar c : text) {
+    const int digit = c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
+    value = std::min(value * 2 + digit, kLargest);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+QString frmMain::B_To_BitShow(const QString& text) {
+  QString show;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    show.prepend(QStringLiteral("B%1:%2 ").arg(i).arg(text.at(n - 1 - i)));
+    if (i == 3) show.prepend(QStringLiteral("  "));
+  }
+  return show;
+}
+
+void frmMain::cellTipHint(memorygrid::View* grid, int row, int col) {
+  modShowErr::Trap(QStringLiteral("frmMain->CellTipHint"), [=, this] {
+    if (row < 1 || col < 1 || row >= grid->Rows() || col >= grid->Cols()) return;
+    // Moving the pointer never ends an edit: while a cell is edited only the tip follows it.
+    if (!grid->isEditing()) grid->select(row, col);
+    const QString text = grid->TextMatrix(row, col);
+    if (text.isEmpty()) return;
+    const QString bits = H_To_B(text);
+    const QString tip = QStringLiteral("0x%1 二进制:%2  %3  十进制%4  \r\n")
+                            .arg(QString::number(memorygrid::addressOf(row, col), 16).toUpper(), bits,
+                                 B_To_BitShow(bits))
+                            .arg(B_To_D(bits));
+    grid->grid().setTip(tip);
+    txtAddrNote->setPlainText(tip);
+  });
+}
+
+void frmMain::GridFlashCellTipHint(int row, int col) { cellTipHint(vsfgGridFlash, row, col); }
+void frmMain::GridInRamCellTipHint(int row, int col) { cellTipHint(vsfgGridInRam, row, col); }
+void frmMain::GridExtRamCellTipHint(int row, int col) { cellTipHint(vsfgGridExtRam, row, col); }
+
+void frmMain::IicDatToFlashGrid(int first, int last) { flashModel_->DatToGrid(first, last); }
+
+void frmMain::FlashGridToIicDat() {
+  for (const int a : flashModel_->GridToDat(0, glngFlashLastAddr)) modGridFlash::IicDatToFlashGrid(a, a);
+}
+
+void frmMain::SaveFlashGridText() { flashModel_->Snapshot(); }
+
+void frmMain::InRamDatToGrid(int first, int last) { inRamModel_->DatToGrid(first, last); }
+void frmMain::GridToInRamDat() { inRamModel_->GridToDat(0x30, 0xFF); }
+void frmMain::SaveInRamGridText() { inRamModel_->Snapshot(); }
+void frmMain::ExtRamDatToGrid(int first, int last) { extRamModel_->DatToGrid(first, last); }
+void frmMain::GridToExtRamDat() { extRamModel_->GridToDat(0, kExtRamSize - 1); }
+void frmMain::SaveExtRamGridText() { extRamModel_->Snapshot(); }
+
+void frmMain::vsfgGridFlash_AfterEdit(int, int) {
+  modShowErr::Trap(QStringLiteral("frmMain->vsfgGridFlash_AfterEdit"), [this] {
+    FlashGridToIicDat();
+    SaveFlashGridText();
+    modAdjMode::AdjDatToFace();  // the alignment display follows an edit of page 58
+  });
+}
+
+void frmMain::vsfgGridInRam_AfterEdit(int, int) {
+  modShowErr::Trap(QStringLiteral("frmMain->vsfgGridInRam_AfterEdit"), [this] {
+    GridToInRamDat();
+    SaveInRamGridText();
+  });
+}
+
+void frmMain::vsfgGridExtRam_AfterEdit(int, int) {
+  modShowErr::Trap(QStringLiteral("frmMain->vsfgGridExtRam_AfterEdit"), [this] {
+    GridToExtRamDat();
+    SaveExtRamGridText();
+  });
+}
+
+void frmMain::ShowIicDatChange(const std::vector<int>& changed) {
+  modShowErr::Trap(QStringLiteral("modGridFlash->ShowIicDatChange"), [&, this] {
+    if (changed.empty()) return;
+    // One pass for the whole scan: every cell back to black, the changed ones red, one
+    // refresh around them, then the highest of them in view and described.
+    memorygrid::Model& grid = *flashModel_;
+    grid.setAllInk(memorygrid::Ink::Black);
+    for (const int a : changed) grid.setInkQuietly(a, memorygrid::Ink::Red);
+    grid.DatToGrid(std::max(changed.front() - 32, 0), std::min(changed.back() + 32, kImageSize - 1));
+    const int highest = changed.back();
+    vsfgGridFlash->ShowCell(memorygrid::rowOf(highest), memorygrid::colOf(highest));
+    GridFlashCellTipHint(memorygrid::rowOf(highest), memorygrid::colOf(highest));
+  });
+}
+
+void frmMain::sstabData_Click() { sstabCtl->setCurrentIndex(sstabData->currentIndex()); }
+
+void frmMain::sstabCtl_Click() {
+  if (sstabCtl->currentIndex() >= 0 && sstabCtl->currentIndex() <= 2) sstabData->setCurrentIndex(sstabCtl->currentIndex());
+}
+
+void frmMain::cmdPartFill_Click() {
+  frmPartFill& fill = frmPartFill::get();
+  fill.show();
+  fill.raise();
+  fill.activateWindow();
+}

@@ -1,8 +1,10 @@
 #pragma once
-// The service window: the factory page that moves flash pages and RAM ranges between the
-// radio and the program's images. It shows what every link step does (LinkEvents): page boxes
-// painted, buttons disabled while their transfer runs, the status, the port settings, the stop
-// box and the memory grids. Loaded (hidden) at start-up; shown only to factory staff.
+// The service window: the factory page that shows the memory image and the two RAM images as
+// hexadecimal grids (the data tabs on the left), lets staff edit and fill them, and moves flash
+// pages and RAM ranges between the radio and the images (the control tabs on the right). It
+// shows what every link step does (LinkEvents): page boxes painted, buttons disabled while
+// their transfer runs, the status, the port settings, the stop box and the grids' colours.
+// Loaded (hidden) at start-up; shown only to factory staff.
 #include "link/linkevents.h"
 #include "platform/form.h"
 
@@ -10,12 +12,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
-namespace platform {
-class Grid;
-}
+namespace memorygrid {
+class Model;
+class View;
+}  // namespace memorygrid
 
 class QCheckBox;
+class QPlainTextEdit;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -32,6 +37,15 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   void Form_Load();
 
   // ---- controls
+  // The data tabs: "Flash", "In RAM", "Ext RAM", each a memory grid.
+  QTabWidget* sstabData;
+  memorygrid::View* vsfgGridFlash;
+  memorygrid::View* vsfgGridInRam;
+  memorygrid::View* vsfgGridExtRam;
+  QPlainTextEdit* txtAddrNote;  // the tip of the last cell described
+  QLabel* lblFileName;
+  // The control tabs: "Flash", "In Ram", "Ext Ram", "Control"; the first three follow the
+  // data tabs and lead them.
   QTabWidget* sstabCtl;
   // tab "Flash"
   QPushButton* cmdWriteFlash;
@@ -46,6 +60,7 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   QLabel* lblWrInterval;
   QLineEdit* txtWrInterval;
   QTimer* tmrAutoWr;
+  std::array<QComboBox*, 3> cboNoteAddr{};  // beside "Flash地址", "IN RAM地址", "EXT RAM地址"; no action
   // tabs "In Ram" and "Ext Ram"
   std::array<QCheckBox*, 2> chkInitInExtRamAddr{};
   QPushButton* cmdWrInRam;
@@ -69,13 +84,23 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   QCheckBox* chkGridInRamColor;
   QCheckBox* chkGridExtRamColor;
   QCheckBox* chkSoftShowGrid;
+  QPushButton* cmdPartFill;
   // under the tabs
   QLabel* lblComStatus;
   QCheckBox* chkStopCom;
-  // The memory grids vsfgGridFlash, vsfgGridInRam and vsfgGridExtRam (numbers 1, 2, 3): one
-  // fixed heading row and one fixed address column, the byte at address a in row a / 16 + 1,
-  // column a % 16 + 1. They come with the window's grid pages; until then there are none.
-  std::array<platform::Grid*, 4> memoryGrid{};
+  // The memory grids by number: 1 vsfgGridFlash, 2 vsfgGridInRam, 3 vsfgGridExtRam; any other
+  // number gives none.
+  memorygrid::View* memoryGrid(int grid) const;
+
+  // ---- text conversions of the cell tips and the range fill
+  // The bits of the hexadecimal digits of text, four per digit, most significant first; other
+  // characters are skipped ("1g" gives "0001").
+  static QString H_To_B(const QString& text);
+  // The number a text of binary digits makes (value * 2 + each character's decimal digit, a
+  // non-digit counting 0); a number past the range of a Long stays at its largest value.
+  static std::int32_t B_To_D(const QString& text);
+  // "B7:0 B6:0 B5:0 B4:1   B3:0 B2:0 B1:1 B0:0 " for the bits "00010010".
+  static QString B_To_BitShow(const QString& text);
 
   // ---- handlers
   void cboComBps_Click();
@@ -91,16 +116,38 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   void cmdZero_Click();
   void cmdFlashPageAll_Click();
   void chkInitInExtRamAddr_Click(int index);
+  void cmdPartFill_Click();
+  void sstabData_Click();
+  void sstabCtl_Click();
+  // The tip of a grid's cell (grid row and column; the fixed row and column, and -1, do
+  // nothing): the cell becomes current (not while a cell is being edited: the edit stays
+  // open), and unless it is empty its tip goes into the grid's tool tip and txtAddrNote.
+  void GridFlashCellTipHint(int row, int col);
+  void GridInRamCellTipHint(int row, int col);
+  void GridExtRamCellTipHint(int row, int col);
+  void vsfgGridFlash_AfterEdit(int row, int col);
+  void vsfgGridInRam_AfterEdit(int row, int col);
+  void vsfgGridExtRam_AfterEdit(int row, int col);
 
   // Grid colouring: mode 2 resets the text colours of memory grid 1..3, mode 1 colours the
   // cells of first .. first + count - 1 by column group and scrolls to the last one's row; any
   // other mode or grid number, or a grid the window does not have, does nothing.
   void SetGridComColor(int mode, int grid, std::int32_t first, std::int32_t count);
-  // The RAM grids' refresh from the images and their snapshots (with the grid pages).
+  // Image to grid, grid to image and the snapshots of the three grids. A grid to image stores
+  // every cell whose text the user changed (a text above FF is refused and the cell shows its
+  // byte again); the InRam grid stores 0x30..0xFF, the Flash grid 0..glngFlashLastAddr.
+  void IicDatToFlashGrid(int first, int last);
+  void FlashGridToIicDat();
+  void SaveFlashGridText();
   void InRamDatToGrid(int first, int last);
+  void GridToInRamDat();
   void SaveInRamGridText();
   void ExtRamDatToGrid(int first, int last);
+  void GridToExtRamDat();
   void SaveExtRamGridText();
+  // The change marking of the Flash grid (modGridFlash::ShowIicDatChange): every cell back to
+  // black, the changed ones red, the highest of them current, in view and described.
+  void ShowIicDatChange(const std::vector<int>& changed);
   // The ticked page boxes.
   modCommun::PageSet tickedPages() const;
 
@@ -111,6 +158,8 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   QWidget* buildFlashTab();
   QWidget* buildRamTab(int index);
   QWidget* buildControlTab();
+  QWidget* buildDataTabs();
+  void cellTipHint(memorygrid::View* grid, int row, int col);
   void followLink();
   void transferStarted(modCommun::TransferKind kind);
   void transferEnded(modCommun::TransferKind kind, bool ok);
@@ -128,4 +177,8 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   int autoWriteInterval() const;
   // When the auto-write timer runs, it starts its interval again from now.
   void restartAutoWrite();
+
+  memorygrid::Model* flashModel_;
+  memorygrid::Model* inRamModel_;
+  memorygrid::Model* extRamModel_;
 };

@@ -10,6 +10,7 @@
 #include "factory/frmAdjMore.h"
 #include "factory/frmInputCode.h"
 #include "factory/frmMain.h"
+#include "factory/frmPartFill.h"
 #include "firmware/frmFlashSoft.h"
 #include "link/dialogs/frmCommun.h"
 #include "link/dialogs/frmToolCom.h"
@@ -47,7 +48,7 @@ struct WindowTypes {};
 // frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash, frmToolCom, frmVitualKey; a window
 // that is added takes its place here.
 using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmFlashSoft,
-                              frmInputCode, frmMain, frmSetVolume, frmShowErr, frmSplash, frmToolCom>;
+                              frmInputCode, frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash, frmToolCom>;
 
 template <class Window>
 void closeWindowOf() {

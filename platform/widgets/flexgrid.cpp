@@ -3,6 +3,7 @@
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
 #include "platform/units.h"
+#include "platform/widgets/cornerheading.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QStylePainter>
 
 #include <utility>
 
@@ -104,29 +104,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setHighlightSections(false);
   setCornerButtonEnabled(false);
   // The corner shows the heading of column 0.
-  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  showCornerHeading(this, [this] { return cornerText_; });
   connect(this, &QTableWidget::clicked, this, [this] { emit Click(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit AfterScroll(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit AfterScroll(); });
-}
-
-bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
-  auto* corner = qobject_cast<QAbstractButton*>(watched);
-  if (corner && event->type() == QEvent::Paint) {
-    QStyleOptionHeader opt;
-    opt.initFrom(this);
-    opt.state = QStyle::State_Raised | QStyle::State_Horizontal;
-    if (isEnabled()) opt.state |= QStyle::State_Enabled;
-    opt.rect = corner->rect();
-    opt.text = cornerText_;
-    opt.textAlignment = Qt::AlignCenter;
-    opt.position = QStyleOptionHeader::OnlyOneSection;
-    opt.orientation = Qt::Horizontal;
-    QStylePainter painter(corner);
-    painter.drawControl(QStyle::CE_Header, opt);
-    return true;
-  }
-  return QTableWidget::eventFilter(watched, event);
 }
 
 void FlexGrid::checkCell(int row, int col) const {

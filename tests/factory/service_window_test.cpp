@@ -1,20 +1,11 @@
 // The service window showing what the radio link does, run for real on the offscreen platform
 // against a simulated radio.
-#include "core/image.h"
-#include "core/modGridFlash.h"
-#include "core/modMain.h"
-#include "core/program.h"
-#include "factory/frmMain.h"
+#include "factory/memorygrid.h"
 #include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
-#include "platform/widgets/flexgrid.h"
-#include "shell/modSoftFace.h"
-#include "support/link_values.h"
-#include "support/testing.h"
-
-#include "simulated_radio.h"
+#include "service_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,31 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class ServiceWindow : public ::testing::Test {
- protected:
-  testing_support::ProgramFolder folder;
-  radio::SimulatedRadio radio;
-
-  void SetUp() override {
-    testing_support::resetLinkValues();
-    gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-    point(1, radio.devicePath());
-    for (int n = 2; n <= 16; ++n) point(n, QString());
-    gintLanguage = 3;
-    modSoftFace::InitSoftFaceStr();
-  }
-  void TearDown() override {
-    frmMain::unload();
-    modGridFlash::SetIicDatToFlashGridHandler({});
-    testing_support::resetLinkValues();
-  }
-
-  void point(int n, const QString& device) {
-    modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
-                         device.isEmpty() ? folder.path(QStringLiteral("none-%1").arg(n)) : device, gstrDefFile);
-  }
-};
 
 TEST_F(ServiceWindow, LoadTakesTheConfiguredPortAtNineThousandSixHundredBaud) {
   modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("1"), gstrDefFile);
@@ -215,54 +181,45 @@ TEST_F(ServiceWindow, ATransferStartsTheRunningAutoWriteIntervalAgain) {
   w.tmrAutoWr->stop();
 }
 
-// Memory grids of the window's sizes (Flash 4096 rows, internal RAM 16, external RAM 176).
+// The transfers' colours in the window's own memory grids; the Flash grid's refresh notices
+// are recorded instead of shown.
 class MemoryGrids : public ServiceWindow {
  protected:
-  std::array<platform::FlexGrid, 4> grids;
   QList<std::pair<int, int>> flashRefreshes;
   void SetUp() override {
     ServiceWindow::SetUp();
-    const int dataRows[4] = {0, 4096, 16, 176};
-    frmMain& w = frmMain::get();
-    for (int g = 1; g <= 3; ++g) {
-      platform::FlexGrid& grid = grids[static_cast<std::size_t>(g)];
-      grid.setRows(dataRows[g] + 1);
-      grid.setCols(17);
-      grid.resize(400, 300);
-      grid.setRangeForeColor(1, 1, dataRows[g], 16, QColor(Qt::white));
-      w.memoryGrid[static_cast<std::size_t>(g)] = &grid;
-    }
+    frmMain::get();
     modGridFlash::SetIicDatToFlashGridHandler([this](std::int32_t first, std::int32_t last) {
       flashRefreshes.append({first, last});
       return 0;
     });
   }
-  void TearDown() override {
-    frmMain::get().memoryGrid.fill(nullptr);
-    ServiceWindow::TearDown();
+  static QColor ink(const memorygrid::View* grid, int address) {
+    return grid->model()->index(address / 16, address % 16).data(Qt::ForegroundRole).value<QColor>();
   }
   static int rowOf(int address) { return address / 16 + 1; }
 };
 
 TEST_F(MemoryGrids, ColouringGoesByColumnGroup) {
   frmMain& w = frmMain::get();
-  const platform::FlexGrid& g = grids[1];
+  const memorygrid::View* g = w.vsfgGridFlash;
   w.SetGridComColor(1, 1, 0x10, 16);
-  for (int col = 1; col <= 16; ++col) {
-    const QColor expected = col <= 4 ? QColor(255, 0, 0) : col <= 8 ? QColor(245, 50, 210)
-                          : col <= 12 ? QColor(0, 0, 255) : QColor(245, 115, 10);
-    EXPECT_EQ(g.CellForeColor(2, col), expected) << col;
-    EXPECT_EQ(g.CellForeColor(1, col), QColor(Qt::white));
+  for (int col = 0; col < 16; ++col) {
+    const QColor expected = col < 4 ? QColor(255, 0, 0) : col < 8 ? QColor(245, 50, 210)
+                          : col < 12 ? QColor(0, 0, 255) : QColor(245, 115, 10);
+    EXPECT_EQ(ink(g, 0x10 + col), expected) << col;
+    EXPECT_EQ(ink(g, col), QColor(0, 0, 0));
   }
-  EXPECT_EQ(g.Row(), 2);
-  EXPECT_EQ(g.Col(), 16);
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 16);
 
   w.SetGridComColor(0, 1, 0x20, 16);  // an unticked colour box: nothing
   w.SetGridComColor(1, 4, 0x20, 16);  // no such grid: nothing
-  EXPECT_EQ(g.CellForeColor(3, 1), QColor(Qt::white));
+  w.SetGridComColor(1, 3, 0xAF0, 32);  // past the end of the ExtRam grid: refused whole
+  EXPECT_EQ(ink(g, 0x20), QColor(0, 0, 0));
+  EXPECT_EQ(ink(w.vsfgGridExtRam, 0xAF0), QColor(0, 0, 0));
   w.SetGridComColor(2, 1, 0, 0);
-  EXPECT_EQ(g.CellForeColor(2, 1), QColor(0, 0, 0));
-  EXPECT_EQ(g.CellForeColor(4096, 16), QColor(0, 0, 0));
+  EXPECT_EQ(ink(g, 0x10), QColor(0, 0, 0));
 }
 
 TEST_F(MemoryGrids, TransferredPagesAreColouredAndReadPagesRefreshed) {
@@ -273,36 +230,52 @@ TEST_F(MemoryGrids, TransferredPagesAreColouredAndReadPagesRefreshed) {
   w.chkFlashPage[50]->setChecked(true);
   w.cmdWriteFlash->click();
   ASSERT_EQ(gintComErr, 0);
-  const platform::FlexGrid& g = grids[1];
-  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(3)), 1), QColor(0, 0, 0));  // pages below 4 are not coloured by the write
-  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(50)), 1), QColor(255, 0, 0));
-  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(50)) + 63, 16), QColor(245, 115, 10));
+  const memorygrid::View* g = w.vsfgGridFlash;
+  EXPECT_EQ(ink(g, pageAddress(3)), QColor(0, 0, 0));  // pages below 4 are not coloured by the write
+  EXPECT_EQ(ink(g, pageAddress(50)), QColor(255, 0, 0));
+  EXPECT_EQ(ink(g, pageAddress(51) - 1), QColor(245, 115, 10));
   EXPECT_TRUE(flashRefreshes.isEmpty());
 
   w.cmdReadFlash->click();
   ASSERT_EQ(gintComErr, 0);
   EXPECT_EQ(flashRefreshes, (QList<std::pair<int, int>>{{0x0C00, 0x0FFF}, {0xC800, 0xCBFF}}));
-  EXPECT_EQ(g.CellForeColor(rowOf(pageAddress(3)), 1), QColor(255, 0, 0));  // the read colours every page it stored
+  EXPECT_EQ(ink(g, pageAddress(3)), QColor(255, 0, 0));  // the read colours every page it stored
 }
 
-TEST_F(MemoryGrids, ARamReadColoursItsRange) {
+TEST_F(MemoryGrids, ARamReadFillsAndColoursItsRange) {
   frmMain& w = frmMain::get();
   w.chkGridExtRamColor->setChecked(true);
   w.chkInitInExtRamAddr[1]->setChecked(true);  // 0x000..0x0FF chosen
   radio.setExtRam(0, QByteArray(256, 0x42));
+  EXPECT_EQ(w.vsfgGridExtRam->TextMatrix(16, 16), QString());  // empty until read
   w.cmdRdExtRam->click();
   ASSERT_EQ(gintComErr, 0);
   EXPECT_EQ(gbytExtRamDat.at(0xFF), 0x42);
-  EXPECT_EQ(grids[3].CellForeColor(16, 16), QColor(245, 115, 10));  // 0xFF coloured by its column
-  EXPECT_EQ(grids[3].CellForeColor(17, 1), QColor(0, 0, 0));        // 0x100 outside the range
+  EXPECT_EQ(w.vsfgGridExtRam->TextMatrix(16, 16), QStringLiteral("42"));
+  EXPECT_EQ(w.vsfgGridExtRam->TextMatrix(17, 1), QString());
+  EXPECT_EQ(ink(w.vsfgGridExtRam, 0xFF), QColor(245, 115, 10));  // 0xFF coloured by its column
+  EXPECT_EQ(ink(w.vsfgGridExtRam, 0x100), QColor(0, 0, 0));      // outside the range
 }
 
 TEST_F(ServiceWindow, LooksRight) {
-  frmMain& w = frmMain::get();
-  w.show();
-  for (int tab = 0; tab < w.sstabCtl->count(); ++tab) {
-    w.sstabCtl->setCurrentIndex(tab);
-    testing_support::screenshot(w, QStringLiteral("service-window-tab%1").arg(tab));
+  // The factory pages carry their design captions in every language; the grids show bytes.
+  for (int language = 1; language <= 3; ++language) {
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    frmMain& w = frmMain::get();
+    for (int a = 0; a < 0x200; ++a) gbytIicDat[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(a * 13);
+    w.show();
+    w.GridFlashCellTipHint(2, 3);
+    for (int tab = 0; tab < w.sstabCtl->count(); ++tab) {
+      w.sstabCtl->setCurrentIndex(tab);
+      testing_support::screenshot(w, QStringLiteral("service-window-lang%1-tab%2").arg(language).arg(tab));
+    }
+    EXPECT_LE(w.width(), 1366);
+    EXPECT_LE(w.height(), 768);
+    w.cmdPartFill->click();
+    testing_support::screenshot(frmPartFill::get(), QStringLiteral("range-fill-lang%1").arg(language));
+    frmPartFill::unload();
+    frmMain::unload();
   }
 }
 

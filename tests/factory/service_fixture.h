@@ -1,0 +1,53 @@
+#pragma once
+// The service window's tests: a program folder of their own, ports 2..16 pointed at missing
+// devices and port 1 at a simulated radio, English UI texts; the images, the window and what the
+// window hooks into put back afterwards.
+#include "core/image.h"
+#include "core/modAdjMode.h"
+#include "core/modGridFlash.h"
+#include "core/modMain.h"
+#include "core/program.h"
+#include "factory/frmMain.h"
+#include "factory/frmPartFill.h"
+#include "link/linkvalues.h"
+#include "shell/modSoftFace.h"
+#include "support/link_values.h"
+#include "support/testing.h"
+
+#include "simulated_radio.h"
+
+#include <gtest/gtest.h>
+
+class ServiceWindow : public ::testing::Test {
+ protected:
+  testing_support::ProgramFolder folder;
+  radio::SimulatedRadio radio;
+
+  void SetUp() override {
+    testing_support::resetLinkValues();
+    gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
+    point(1, radio.devicePath());
+    for (int n = 2; n <= 16; ++n) point(n, QString());
+    gintLanguage = 3;
+    modSoftFace::InitSoftFaceStr();
+    gbytIicDat.fill(0);
+    gbytInRamDat.fill(0);
+    gbytExtRamDat.fill(0);
+    modGridFlash::gbytIicDatShow.fill(0);
+  }
+  void TearDown() override {
+    frmPartFill::unload();
+    frmMain::unload();
+    modGridFlash::SetIicDatToFlashGridHandler({});
+    modAdjMode::SetAdjDatToFaceHandler({});
+    gintTmOn = 0;
+    glngPartFillFirAddr = 0xC800;
+    glngPartFillLastAddr = 0xFFFF;
+    testing_support::resetLinkValues();
+  }
+
+  void point(int n, const QString& device) {
+    modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
+                         device.isEmpty() ? folder.path(QStringLiteral("none-%1").arg(n)) : device, gstrDefFile);
+  }
+};
