@@ -1,6 +1,9 @@
 #include "core/hexload.h"
 
 #include "core/image.h"
+#include "platform/files.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <vector>
@@ -43,6 +46,66 @@ int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
     value = value * 16 + digit;
   }
   return *ok ? value : 0;
+}
+
+QStringList ReadHexFile(const QString& path, QString* why) {
+  auto refuse = [&](const QString& reason) {
+    if (why) *why = reason;
+    return QStringList();
+  };
+  QFile file;
+  QString cannot;
+  if (!platform::files::openForReading(file, path, &cannot)) return refuse(cannot);
+  // A whole 64 KB image is about 180 KB of text; anything far larger is no image of this radio.
+  if (file.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("%1: too large").arg(path));
+  const QList<QByteArray> raw = file.readAll().split('\n');
+
+  QStringList lines;
+  bool ended = false;
+  for (qsizetype n = 0; n < raw.size() && !ended; ++n) {
+    const QString line = QString::fromLatin1(raw[n].trimmed()).toUpper();
+    if (line.isEmpty()) continue;
+    const QString where = QStringLiteral("%1 line %2").arg(path).arg(n + 1);
+    if (line[0] != u':' || line.size() < 11 || line.size() % 2 == 0) return refuse(where + QStringLiteral(": no record"));
+    QByteArray bytes;
+    for (qsizetype i = 1; i < line.size(); i += 2) {
+      bool ok = false;
+      const int b = HexDigits(line, i, 2, &ok);
+      if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
+      bytes.append(static_cast<char>(b));
+    }
+    const int count = static_cast<std::uint8_t>(bytes[0]);
+    if (bytes.size() != count + 5) return refuse(where + QStringLiteral(": wrong length"));
+    std::uint8_t sum = 0;
+    for (char b : bytes) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
+    if (sum != 0) return refuse(where + QStringLiteral(": wrong checksum"));
+    const int address = static_cast<std::uint8_t>(bytes[1]) * 256 + static_cast<std::uint8_t>(bytes[2]);
+    switch (static_cast<std::uint8_t>(bytes[3])) {
+      case 0x00:
+        if (address + count > kImageSize) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
+        break;
+      case 0x01:
+        if (line != kEndOfFileLine) return refuse(where + QStringLiteral(": not the end-of-file record"));
+        ended = true;
+        break;
+      case 0x02:
+      case 0x04:
+        // The radio has 64 KB; only the first segment can be meant.
+        if (count != 2 || bytes[4] != 0 || bytes[5] != 0) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
+        break;
+      case 0x03:
+      case 0x05: break;
+      default: return refuse(where + QStringLiteral(": unknown record type"));
+    }
+    lines.append(line);
+    if (lines.size() > kHexLineCount) return refuse(path + QStringLiteral(": more than 4001 lines"));
+  }
+  if (!ended) return refuse(path + QStringLiteral(": no end-of-file record"));
+  return lines;
+}
+
+void SetHexLines(const QStringList& lines) {
+  for (int n = 0; n < kHexLineCount; ++n) gstrHexLine[static_cast<std::size_t>(n)] = n < lines.size() ? lines.at(n) : QString();
 }
 
 void HexLinesToIicDat(std::int32_t limit) {

@@ -2,6 +2,7 @@
 // Intel HEX lines and their load into the memory image: the service window's HEX file and the
 // firmware page's versions both go through gstrHexLine and HexLinesToIicDat.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,20 @@ inline const QString kEndOfFileLine = QStringLiteral(":00000001FF");
 // record's fields); *ok is false, and the result 0, unless all of them are there and are hex
 // digits (no sign, no blank).
 int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok);
+
+// Reads and checks an Intel HEX file, the one reader of HEX files: every line (LF or CR LF
+// ended, blank lines passed over, digits in either case) a record with its length and checksum
+// right; data records (00) within 0x0000..0xFFFF; the end-of-file record (01); extended
+// address records (02, 04) only for the first 64 KB; start address records (03, 05) passed;
+// any other type refused; at most 4,001 lines up to and including the end-of-file record,
+// which must come. Gives the lines in upper case up to the end-of-file record, or nothing with
+// the reason in *why (the file and, for a fault in a line, the line's number). Regular files
+// only, at most 4 MB.
+QStringList ReadHexFile(const QString& path, QString* why = nullptr);
+
+// Puts lines into gstrHexLine from entry 0 on and empties every entry after them, so no line
+// of an earlier load is left behind. Lines past the store's 4,001 are dropped.
+void SetHexLines(const QStringList& lines);
 
 // Loads the lines of gstrHexLine up to the end-of-file line ":00000001FF" into the image:
 // image 0x0000..limit becomes 0xA5, then every data record (type 00) is stored at its 16-bit

@@ -12,5 +12,6 @@ inline constexpr int kTemplateNotRead = 994;    // %1: the template file
 inline constexpr int kExitWhileBusy = 995;
 inline constexpr int kSerialFileNotUtf8 = 996;  // %1: the serial-number file
 inline constexpr int kSerialFileNotRead = 997;  // %1: the file and the reason
+inline constexpr int kHexFileRefused = 998;     // %1: the file, the line and the reason
 
 }  // namespace owntext

@@ -6,6 +6,8 @@
 #include "core/modGridFlash.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
+#include "core/owntexts.h"
+#include "core/production.h"
 #include "core/program.h"
 #include "factory/frmPartFill.h"
 #include "factory/memorygrid.h"
@@ -21,11 +23,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -203,6 +207,27 @@ QWidget* frmMain::buildFlashTab() {
   auto_->addWidget(txtWrInterval);
   layout->addWidget(fraAutoWr);
 
+  auto* files = new QHBoxLayout;
+  fraReadDat = new QGroupBox(QStringLiteral("读取保存文件"), page);
+  auto* readLayout = new QHBoxLayout(fraReadDat);
+  cmdReadDat = new QPushButton(QStringLiteral("读取文件"), fraReadDat);
+  readLayout->addWidget(cmdReadDat);
+  files->addWidget(fraReadDat);
+  fraClrFlashPage = new QGroupBox(QStringLiteral("清除FLASH的页"), page);
+  auto* clearLayout = new QHBoxLayout(fraClrFlashPage);
+  lblFlashPage = new QLabel(QStringLiteral("Flash页码"), fraClrFlashPage);
+  cboFlashPage = new platform::ComboBox(fraClrFlashPage);
+  for (int n = 0; n < kPageCount; ++n) cboFlashPage->addItem(QString::number(n));
+  cboFlashPage->setCurrentIndex(kPageCount - 1);
+  cmdClrFlashPage = new QPushButton(QStringLiteral("清除"), fraClrFlashPage);
+  clearLayout->addWidget(lblFlashPage);
+  clearLayout->addWidget(cboFlashPage);
+  clearLayout->addWidget(cmdClrFlashPage);
+  files->addWidget(fraClrFlashPage, 1);
+  layout->addLayout(files);
+  connect(cmdReadDat, &QPushButton::clicked, this, [this] { cmdReadDat_Click(); });
+  connect(cmdClrFlashPage, &QPushButton::clicked, this, [this] { cmdClrFlashPage_Click(); });
+
   auto* notes = new QGridLayout;
   const QString noteCaptions[3] = {QStringLiteral("Flash地址"), QStringLiteral("IN RAM地址"), QStringLiteral("EXT RAM地址")};
   for (int i = 0; i < 3; ++i) {
@@ -313,22 +338,37 @@ void frmMain::Form_Load() {
     gintTmOn = modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("Tm"), QStringLiteral("0"), 9, gstrDefFile) == 1
                    ? -1
                    : 0;
-    // The configured port, or the first one that opens.
-    const std::int32_t configured =
-        modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("1"), 9, gstrDefFile);
-    modToolCom::TestComPort(configured);
-    gintComPort = static_cast<std::int16_t>(configured < 1 || configured > 16 ? 1 : configured);
-    if (gintComPortState.at(static_cast<std::size_t>(gintComPort)) == -1) modToolCom::AutoSelComPort();
+    // The port test and the line rate belong to the start-up, the first load of the run (no
+    // port tested yet); a later load shows the port and rate in use and changes neither.
+    const bool startUp =
+        std::all_of(gintComPortState.begin(), gintComPortState.end(), [](std::int16_t s) { return s == 0; });
+    if (startUp) {
+      // The configured port, or the first one that opens.
+      const std::int32_t configured =
+          modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("1"), 9, gstrDefFile);
+      modToolCom::TestComPort(configured);
+      gintComPort = static_cast<std::int16_t>(configured < 1 || configured > 16 ? 1 : configured);
+      if (gintComPortState.at(static_cast<std::size_t>(gintComPort)) == -1) modToolCom::AutoSelComPort();
+      // 9600 baud, no parity, 8 data bits, 2 stop bits.
+      gintOpenComErr = -1;
+      cboComBps->setCurrentIndex(6);
+      modToolCom::SetComBps(cboComBps->currentIndex());
+    } else {
+      const QString rate = modToolCom::ComPort().Settings().section(u',', 0, 0);
+      const auto it = std::find_if(modToolCom::kComBpsList.begin(), modToolCom::kComBpsList.end(),
+                                   [&rate](const char* r) { return rate == QLatin1String(r); });
+      const QSignalBlocker quiet(cboComBps);
+      cboComBps->setCurrentIndex(it == modToolCom::kComBpsList.end() ? -1
+                                                                      : static_cast<int>(it - modToolCom::kComBpsList.begin()));
+    }
     cmdPort->setText(QStringLiteral("端口 %1").arg(gintComPort));
-    // 9600 baud, no parity, 8 data bits, 2 stop bits.
-    gintOpenComErr = -1;
-    cboComBps->setCurrentIndex(6);
-    modToolCom::SetComBps(cboComBps->currentIndex());
     modEncode::InitFlashCodeTbl();
     modCommun::InitComCode();
     // The limits of the HEX loads.
     glngFlashLastAddr = 0xFFFF;
     glngSoftLastAddr = 0xC7FF;
+    // The RAM buttons always have a range to move.
+    fillRamRangeLists();
   });
 }
 
@@ -364,20 +404,24 @@ int frmMain::autoWriteInterval() const {
   return ok && ms >= 1 && ms <= 32767 ? ms : 0;
 }
 
+void frmMain::startAutoWrite() {
+  tmrAutoWr->stop();
+  // A timer of no interval would never wait: an interval that is no usable number starts none.
+  if (const int ms = autoWriteInterval()) {
+    tmrAutoWr->setInterval(ms);
+    tmrAutoWr->start();
+  }
+}
+
 void frmMain::chkAutoWr_Click() {
   tmrAutoWr->stop();
   if (!chkAutoWr->isChecked()) return;
-  // An interval that is no usable number keeps the one the timer had.
-  if (const int ms = autoWriteInterval()) tmrAutoWr->setInterval(ms);
-  tmrAutoWr->start();
+  startAutoWrite();
   cmdWriteFlash_Click();  // at once, unless a transfer runs
 }
 
 void frmMain::restartAutoWrite() {
-  if (!tmrAutoWr->isActive()) return;
-  tmrAutoWr->stop();
-  if (const int ms = autoWriteInterval()) tmrAutoWr->setInterval(ms);
-  tmrAutoWr->start();
+  if (tmrAutoWr->isActive()) startAutoWrite();
 }
 
 void frmMain::cmdPort_Click() {
@@ -418,7 +462,9 @@ void frmMain::cmdFlashPageAll_Click() {
   cmdFlashPageAll->setText(all ? QStringLiteral("全否") : QStringLiteral("全选"));
 }
 
-void frmMain::chkInitInExtRamAddr_Click(int) {
+void frmMain::chkInitInExtRamAddr_Click(int) { fillRamRangeLists(); }
+
+void frmMain::fillRamRangeLists() {
   auto fill = [](QComboBox* list, int first, int last) {
     const QSignalBlocker quiet(list);
     list->clear();
@@ -437,6 +483,44 @@ void frmMain::chkInitInExtRamAddr_Click(int) {
   cboRdExtRamLast->setCurrentIndex(255);
   cboWrExtRamFir->setCurrentIndex(0);
   cboRdExtRamFir->setCurrentIndex(0);
+}
+
+QString frmMain::GenerateDatFolder() { return modProduction::ProductionFolder(QStringLiteral("测试模式")); }
+
+void frmMain::cmdReadDat_Click() {
+  modShowErr::Trap(QStringLiteral("frmMain->cmdReadDat_Click"), [this] {
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);  // *.hex, *.Hex, *.HEX alike
+    dialog.setNameFilter(QStringLiteral("HEX File(*.Hex)"));
+    if (const QString folder = GenerateDatFolder(); !folder.isEmpty()) dialog.setDirectory(folder);
+    dialog.selectFile(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().first();
+
+    QString why;
+    const QStringList lines = modGridFlash::ReadHexFile(path, &why);
+    if (lines.isEmpty()) {
+      QMessageBox::warning(this, softFace(70), softFace(owntext::kHexFileRefused).arg(why));
+      return;
+    }
+    modGridFlash::SetHexLines(lines);
+    modGridFlash::HexLinesToIicDat(glngFlashLastAddr);
+    lblFileName->setText(QStringLiteral("文件名: ") + path);
+    cmdWriteFlash->setEnabled(true);
+  });
+}
+
+void frmMain::cmdClrFlashPage_Click() {
+  modShowErr::Trap(QStringLiteral("frmMain->cmdClrFlashPage_Click"), [this] {
+    const int page = cboFlashPage->currentIndex();
+    if (page < 0 || page >= kPageCount) return;
+    std::fill_n(gbytIicDat.begin() + pageAddress(page), kPageSize, 0xFF);
+    modGridFlash::IicDatToFlashGrid(pageAddress(page), pageAddress(page) + kPageSize - 1);
+    modAdjMode::AdjDatToFace();  // the alignment pages among them
+  });
 }
 
 void frmMain::rangeGuard(QComboBox* first, QComboBox* last, bool firstChosen) {

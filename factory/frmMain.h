@@ -60,6 +60,12 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   QLabel* lblWrInterval;
   QLineEdit* txtWrInterval;
   QTimer* tmrAutoWr;
+  QGroupBox* fraReadDat;
+  QPushButton* cmdReadDat;  // loads a HEX file into the memory image
+  QGroupBox* fraClrFlashPage;
+  QLabel* lblFlashPage;
+  QComboBox* cboFlashPage;  // pages "0".."63"
+  QPushButton* cmdClrFlashPage;
   std::array<QComboBox*, 3> cboNoteAddr{};  // beside "Flash地址", "IN RAM地址", "EXT RAM地址"; no action
   // tabs "In Ram" and "Ext Ram"
   std::array<QCheckBox*, 2> chkInitInExtRamAddr{};
@@ -116,6 +122,14 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   void cmdZero_Click();
   void cmdFlashPageAll_Click();
   void chkInitInExtRamAddr_Click(int index);
+  // The HEX load: a file chosen in the production folder's "测试模式" folder, read by the HEX
+  // reader and loaded into the memory image (pages 50..59 and the alignment pages kept as the
+  // loader keeps them). A file the reader refuses leaves the image as it was and says why.
+  void cmdReadDat_Click();
+  // The page chosen in cboFlashPage becomes 0xFF throughout (erased) in the image.
+  void cmdClrFlashPage_Click();
+  // The folder the HEX load starts in, made when missing; empty when it cannot be made.
+  QString GenerateDatFolder();
   void cmdPartFill_Click();
   void sstabData_Click();
   void sstabCtl_Click();
@@ -175,6 +189,12 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   void rangeGuard(QComboBox* first, QComboBox* last, bool firstChosen);
   // The number in txtWrInterval when it is a usable interval (1..32767 ms), else 0.
   int autoWriteInterval() const;
+  // Starts the auto-write timer with the interval of txtWrInterval; an interval that is no
+  // usable number leaves it stopped.
+  void startAutoWrite();
+  // Fills the eight RAM range lists: 0x30..0xFF chosen in the InRam pairs, 0x000..0x0FF in the
+  // ExtRam pairs.
+  void fillRamRangeLists();
   // When the auto-write timer runs, it starts its interval again from now.
   void restartAutoWrite();
 

@@ -453,6 +453,8 @@ constexpr SoftFaceRow kRows[] = {
           "Save it with the UTF-8 encoding, then import it again."},
     {997, "无法读取序列号文件，没有导入：\n%1", "無法讀取序號檔案，沒有匯入：\n%1",
           "The serial-number file could not be read and was not imported:\n%1"},
+    {998, "HEX 文件没有读入，数据没有改变：\n%1", "HEX 檔案沒有讀入，資料沒有改變：\n%1",
+          "The HEX file was not loaded; the data were not changed:\n%1"},
 };
 
 }  // namespace

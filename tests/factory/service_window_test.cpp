@@ -142,10 +142,33 @@ TEST_F(ServiceWindow, AutoWriteWritesAtOnceAndThenEveryInterval) {
   EXPECT_FALSE(w.tmrAutoWr->isActive());
 }
 
+TEST_F(ServiceWindow, AutoWriteNeverRunsATimerWithoutAUsableInterval) {
+  frmMain& w = frmMain::get();
+  w.chkFlashPage[50]->setChecked(true);
+  for (const char16_t* interval : {u"0", u"-5", u"abc", u"", u"40000"}) {
+    w.chkAutoWr->setChecked(false);
+    w.txtWrInterval->setText(QString::fromUtf16(interval));
+    w.chkAutoWr->setChecked(true);
+    EXPECT_FALSE(w.tmrAutoWr->isActive()) << QString::fromUtf16(interval).toStdString();
+  }
+  EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("5"));  // each tick still wrote at once
+  // A running timer whose interval text turned unusable stops at the next transfer's end.
+  w.chkAutoWr->setChecked(false);
+  w.txtWrInterval->setText(QStringLiteral("5000"));
+  w.chkAutoWr->setChecked(true);
+  ASSERT_TRUE(w.tmrAutoWr->isActive());
+  w.txtWrInterval->setText(QStringLiteral("0"));
+  w.cmdReadFlash->click();
+  EXPECT_FALSE(w.tmrAutoWr->isActive());
+  // A counter that is no number starts again.
+  w.txtWrRightCnt->setText(QStringLiteral("x"));
+  w.cmdWriteFlash->click();
+  EXPECT_EQ(w.txtWrRightCnt->text(), QStringLiteral("1"));
+}
+
 TEST_F(ServiceWindow, RamListsOfferTheAddressesAndKeepFirstBeforeLast) {
   frmMain& w = frmMain::get();
-  EXPECT_EQ(w.cboWrInRamFir->count(), 0);  // empty until asked for
-  w.chkInitInExtRamAddr[0]->setChecked(true);
+  // Filled as the window loads, so the RAM buttons always have a range.
   EXPECT_EQ(w.cboWrInRamFir->count(), 208);
   EXPECT_EQ(w.cboRdInRamFir->currentText(), QStringLiteral("48 0x30"));
   EXPECT_EQ(w.cboRdInRamLast->currentText(), QStringLiteral("255 0xFF"));
@@ -159,12 +182,63 @@ TEST_F(ServiceWindow, RamListsOfferTheAddressesAndKeepFirstBeforeLast) {
   w.cboRdExtRamFir->setCurrentIndex(0x100);
   w.cboRdExtRamLast->setCurrentIndex(0x20);
   EXPECT_EQ(w.cboRdExtRamLast->currentIndex(), 0x100);
+  // Ticking either box sets the lists back.
+  w.chkInitInExtRamAddr[1]->setChecked(true);
+  EXPECT_EQ(w.cboWrInRamFir->currentText(), QStringLiteral("48 0x30"));
+  EXPECT_EQ(w.cboRdExtRamLast->currentText(), QStringLiteral("255 0xFF"));
+}
 
-  radio.setInRam(0x30, QByteArray(208, char(0x5C)));
+TEST_F(ServiceWindow, RamButtonsMoveTheChosenRangesBothWays) {
+  frmMain& w = frmMain::get();
+  w.show();
+  auto bytes = [](int n, int seed) {
+    QByteArray b;
+    for (int i = 0; i < n; ++i) b.append(static_cast<char>(i * 5 + seed));
+    return b;
+  };
+  auto image = [](const std::uint8_t* data, int first, int n) { return QByteArray(reinterpret_cast<const char*>(data + first), n); };
+
+  // Internal RAM 0x40..0x7F written, then 0x30..0xFF read.
+  w.cboWrInRamLast->setCurrentIndex(0x7F - 0x30);
+  w.cboWrInRamFir->setCurrentIndex(0x40 - 0x30);
+  std::copy_n(bytes(64, 1).constData(), 64, gbytInRamDat.begin() + 0x40);
+  w.cmdWrInRam->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(radio.inRam().mid(0x40, 64), bytes(64, 1));
+  EXPECT_EQ(radio.inRam().at(0x3F), 0);
+  radio.setInRam(0x30, bytes(208, 2));
   w.cmdRdInRam->click();
-  EXPECT_EQ(gintComErr, 0);
-  EXPECT_EQ(gbytInRamDat.at(0xFF), 0x5C);
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(image(gbytInRamDat.data(), 0x30, 208), bytes(208, 2));
+  EXPECT_EQ(w.vsfgGridInRam->TextMatrix(16, 16), QStringLiteral("%1").arg(static_cast<std::uint8_t>(207 * 5 + 2), 2, 16, QLatin1Char('0')).toUpper());
+
+  // External RAM 0x000..0x0FF (as loaded) written, then 0xA00..0xAFF read.
+  std::copy_n(bytes(256, 3).constData(), 256, gbytExtRamDat.begin());
+  w.cmdWrExtRam->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(radio.extRam().left(256), bytes(256, 3));
+  radio.setExtRam(0xA00, bytes(256, 4));
+  w.cboRdExtRamLast->setCurrentIndex(0xAFF);
+  w.cboRdExtRamFir->setCurrentIndex(0xA00);
+  w.cmdRdExtRam->click();
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(image(gbytExtRamDat.data(), 0xA00, 256), bytes(256, 4));
+  EXPECT_EQ(image(gbytExtRamDat.data(), 0, 256), bytes(256, 3));
   EXPECT_EQ(w.lblComStatus->text(), QStringLiteral("Read Successful"));
+}
+
+TEST_F(ServiceWindow, ALaterLoadKeepsTheRateAndPortInUse) {
+  frmMain& w = frmMain::get();
+  w.cboComBps->setCurrentIndex(8);  // 19200
+  w.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(frmMain::loaded());
+  radio.clearLog();
+  frmMain& again = frmMain::get();
+  EXPECT_EQ(again.cboComBps->currentText(), QStringLiteral("19200"));
+  EXPECT_EQ(modToolCom::ComPort().Settings(), QStringLiteral("19200,n,8,2"));
+  EXPECT_EQ(again.cmdPort->text(), QStringLiteral("端口 1"));
+  EXPECT_EQ(again.cboWrExtRamFir->count(), 2816);
 }
 
 TEST_F(ServiceWindow, ATransferStartsTheRunningAutoWriteIntervalAgain) {
