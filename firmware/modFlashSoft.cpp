@@ -2,10 +2,8 @@
 
 #include "core/image.h"
 #include "platform/errortrap.h"
-#include "platform/files.h"
 #include "platform/paths.h"
 
-#include <QFile>
 #include <QtGlobal>
 
 #include <map>
@@ -98,62 +96,16 @@ QString FirmwareFile(int model, int version) {
 }
 
 QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* why) {
+  QStringList lines = modGridFlash::ReadHexFile(path, why);
+  if (lines.isEmpty()) return lines;
+  // The stamp is the data record at 0x1C20 among the first lines of the image.
+  QString stampFound;
+  for (qsizetype n = 0; n < lines.size() && n <= 3500 && stampFound.isEmpty(); ++n)
+    if (lines[n].startsWith(QStringLiteral(":101C2000"))) stampFound = lines[n].mid(9, 10);
   auto refuse = [&](const QString& reason) {
     if (why) *why = reason;
     return QStringList();
   };
-  QFile file;
-  QString cannot;
-  if (!platform::files::openForReading(file, path, &cannot)) return refuse(cannot);
-  // A genuine image is about 100 KB of text; anything far larger is no image of this radio.
-  if (file.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("%1: too large").arg(path));
-  const QList<QByteArray> raw = file.readAll().split('\n');
-
-  QStringList lines;
-  bool ended = false;
-  QString stampFound;
-  for (qsizetype n = 0; n < raw.size() && !ended; ++n) {
-    const QString line = QString::fromLatin1(raw[n].trimmed()).toUpper();
-    if (line.isEmpty()) continue;
-    const QString where = QStringLiteral("%1 line %2").arg(path).arg(n + 1);
-    if (line[0] != u':' || line.size() < 11 || line.size() % 2 == 0) return refuse(where + QStringLiteral(": no record"));
-    QByteArray bytes;
-    for (qsizetype i = 1; i < line.size(); i += 2) {
-      bool ok = false;
-      const int b = modGridFlash::HexDigits(line, i, 2, &ok);
-      if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
-      bytes.append(static_cast<char>(b));
-    }
-    const int count = static_cast<std::uint8_t>(bytes[0]);
-    if (bytes.size() != count + 5) return refuse(where + QStringLiteral(": wrong length"));
-    std::uint8_t sum = 0;
-    for (char b : bytes) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
-    if (sum != 0) return refuse(where + QStringLiteral(": wrong checksum"));
-    const int address = static_cast<std::uint8_t>(bytes[1]) * 256 + static_cast<std::uint8_t>(bytes[2]);
-    const int type = static_cast<std::uint8_t>(bytes[3]);
-    switch (type) {
-      case 0x00:
-        if (address + count > kImageSize) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
-        if (stampFound.isEmpty() && lines.size() <= 3500 && line.startsWith(QStringLiteral(":101C2000")))
-          stampFound = line.mid(9, 10);
-        break;
-      case 0x01:
-        if (line != kEndOfFileLine) return refuse(where + QStringLiteral(": not the end-of-file record"));
-        ended = true;
-        break;
-      case 0x02:
-      case 0x04:
-        // The radio has 64 KB; only the first segment can be meant.
-        if (count != 2 || bytes[4] != 0 || bytes[5] != 0) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
-        break;
-      case 0x03:
-      case 0x05: break;
-      default: return refuse(where + QStringLiteral(": unknown record type"));
-    }
-    lines.append(line);
-    if (lines.size() > kHexLineCount) return refuse(path + QStringLiteral(": more than 4001 lines"));
-  }
-  if (!ended) return refuse(path + QStringLiteral(": no end-of-file record"));
   if (stampFound.isEmpty()) return refuse(path + QStringLiteral(": no stamp record at 0x1C20"));
   if (stampFound != stamp.toUpper())
     return refuse(QStringLiteral("%1: stamp %2, the table says %3").arg(path, stampFound, stamp));
@@ -173,9 +125,7 @@ void LoadFlashSoft(int model, int version) {
       store()[key] = std::move(lines);
   }
   const auto it = store().find(key);
-  for (int n = 0; n < kHexLineCount; ++n)
-    gstrHexLine[static_cast<std::size_t>(n)] =
-        it != store().end() && n < it->second.size() ? it->second.at(n) : QString();
+  modGridFlash::SetHexLines(it != store().end() ? it->second : QStringList());
 }
 
 }  // namespace modFlashSoft

@@ -84,10 +84,9 @@ QString ImageStampText();
 
 // Where the store reads a version from.
 QString FirmwareFile(int model, int version);
-// Reads and checks an Intel HEX image: every line a record with its checksum right, 16-bit
-// addresses only, within 4,001 lines up to and including the end-of-file line, and the data
-// record at 0x1C20 holding `stamp`. Gives the lines (upper case, up to the end-of-file line),
-// or nothing with the reason in *why.
+// Reads a version file through the HEX reader (modGridFlash::ReadHexFile) and checks that its
+// data record at 0x1C20 holds `stamp`. Gives the lines (upper case, up to the end-of-file
+// line), or nothing with the reason in *why.
 QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* why = nullptr);
 
 }  // namespace modFlashSoft
