@@ -4,6 +4,7 @@
 #include "link/dialogs/frmToolCom.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
+#include "firmware/modFlashSoft.h"
 #include "link/modToolCom.h"
 #include "service_fixture.h"
 
@@ -229,6 +230,8 @@ TEST_F(ServiceWindow, RamButtonsMoveTheChosenRangesBothWays) {
 
 TEST_F(ServiceWindow, ALaterLoadKeepsTheRateAndPortInUse) {
   frmMain& w = frmMain::get();
+  modFlashSoft::InitSoftVerList();
+  gvarSoftVerList(118, 2).clear();  // as the firmware page's forced version leaves it
   w.cboComBps->setCurrentIndex(8);  // 19200
   w.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -239,6 +242,8 @@ TEST_F(ServiceWindow, ALaterLoadKeepsTheRateAndPortInUse) {
   EXPECT_EQ(modToolCom::ComPort().Settings(), QStringLiteral("19200,n,8,2"));
   EXPECT_EQ(again.cmdPort->text(), QStringLiteral("端口 1"));
   EXPECT_EQ(again.cboWrExtRamFir->count(), 2816);
+  EXPECT_TRUE(gvarSoftVerList(118, 2).isEmpty());  // the firmware table is the start-up's alone
+  gvarSoftVerList.clear();
 }
 
 TEST_F(ServiceWindow, ATransferStartsTheRunningAutoWriteIntervalAgain) {
