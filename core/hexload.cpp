@@ -45,6 +45,33 @@ int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
   return *ok ? value : 0;
 }
 
+std::optional<HexRecord> ReadHexRecord(const QString& line, QString* why) {
+  auto refuse = [why](const char* reason) {
+    if (why) *why = QLatin1String(reason);
+    return std::optional<HexRecord>();
+  };
+  const QString text = line.trimmed();
+  if (!text.startsWith(u':') || text.size() < 11 || text.size() % 2 == 0) return refuse("no record");
+  QByteArray bytes;
+  bytes.reserve(text.size() / 2);
+  for (qsizetype i = 1; i < text.size(); i += 2) {
+    bool ok = false;
+    const int b = HexDigits(text, i, 2, &ok);
+    if (!ok) return refuse("not hexadecimal");
+    bytes.append(static_cast<char>(b));
+  }
+  const int count = static_cast<std::uint8_t>(bytes[0]);
+  if (bytes.size() != count + 5) return refuse("wrong length");
+  std::uint8_t sum = 0;
+  for (char b : bytes) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
+  if (sum != 0) return refuse("wrong checksum");
+  HexRecord record;
+  record.address = static_cast<std::uint8_t>(bytes[1]) * 256 + static_cast<std::uint8_t>(bytes[2]);
+  record.type = static_cast<std::uint8_t>(bytes[3]);
+  record.data = bytes.mid(4, count);
+  return record;
+}
+
 void HexLinesToIicDat(std::int32_t limit) {
   const auto data = keep(kDataPages), align = keep(kAlignPage), option = keep(kOptionPage),
              power = keep(kPowerPage);

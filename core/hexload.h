@@ -3,9 +3,12 @@
 // firmware page's versions both go through gstrHexLine and HexLinesToIicDat.
 #include <QString>
 
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The lines of the image about to be loaded, up to 4,001.
 inline constexpr int kHexLineCount = 4001;
@@ -25,6 +28,19 @@ inline const QString kEndOfFileLine = QStringLiteral(":00000001FF");
 // record's fields); *ok is false, and the result 0, unless all of them are there and are hex
 // digits (no sign, no blank).
 int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok);
+
+// One Intel HEX record: its 16-bit address, its type and its data bytes.
+struct HexRecord {
+  int address = 0;
+  int type = 0;
+  QByteArray data;
+};
+
+// Reads one line as a record: a colon, then pairs of hex digits (either case) for the length,
+// address, type, data and checksum, the length matching the data and all bytes summing to 0
+// (mod 256); blanks around the line are allowed. Nothing when the line is no such record, with
+// the reason in *why (when given).
+std::optional<HexRecord> ReadHexRecord(const QString& line, QString* why = nullptr);
 
 // Loads the lines of gstrHexLine up to the end-of-file line ":00000001FF" into the image:
 // image 0x0000..limit becomes 0xA5, then every data record (type 00) is stored at its 16-bit

@@ -116,21 +116,12 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
     const QString line = QString::fromLatin1(raw[n].trimmed()).toUpper();
     if (line.isEmpty()) continue;
     const QString where = QStringLiteral("%1 line %2").arg(path).arg(n + 1);
-    if (line[0] != u':' || line.size() < 11 || line.size() % 2 == 0) return refuse(where + QStringLiteral(": no record"));
-    QByteArray bytes;
-    for (qsizetype i = 1; i < line.size(); i += 2) {
-      bool ok = false;
-      const int b = modGridFlash::HexDigits(line, i, 2, &ok);
-      if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
-      bytes.append(static_cast<char>(b));
-    }
-    const int count = static_cast<std::uint8_t>(bytes[0]);
-    if (bytes.size() != count + 5) return refuse(where + QStringLiteral(": wrong length"));
-    std::uint8_t sum = 0;
-    for (char b : bytes) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
-    if (sum != 0) return refuse(where + QStringLiteral(": wrong checksum"));
-    const int address = static_cast<std::uint8_t>(bytes[1]) * 256 + static_cast<std::uint8_t>(bytes[2]);
-    const int type = static_cast<std::uint8_t>(bytes[3]);
+    QString bad;
+    const auto record = modGridFlash::ReadHexRecord(line, &bad);
+    if (!record) return refuse(where + QStringLiteral(": ") + bad);
+    const int count = static_cast<int>(record->data.size());
+    const int address = record->address;
+    const int type = record->type;
     switch (type) {
       case 0x00:
         if (address + count > kImageSize) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
@@ -144,7 +135,8 @@ QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* 
       case 0x02:
       case 0x04:
         // The radio has 64 KB; only the first segment can be meant.
-        if (count != 2 || bytes[4] != 0 || bytes[5] != 0) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
+        if (count != 2 || record->data[0] != 0 || record->data[1] != 0)
+          return refuse(where + QStringLiteral(": beyond 0xFFFF"));
         break;
       case 0x03:
       case 0x05: break;
