@@ -247,7 +247,7 @@ void frmFlashSoft::cmdChkLeadSoftVer_Click() {
       std::copy_n(gbytIicDat.begin(), kLeadSize, lead[static_cast<std::size_t>(k)].begin());
     }
     if (missing >= 0) {
-      cmdChkLeadSoftVer->setText(QStringLiteral("无法校验:版本%1无软件文件").arg(cboSoftVer->List(missing)));
+      cmdChkLeadSoftVer->setText(QStringLiteral("无法校验:版本%1未能载入").arg(cboSoftVer->List(missing)));
       return;
     }
     for (int i = 0; i + 1 < count; ++i) {

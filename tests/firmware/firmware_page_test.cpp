@@ -65,7 +65,7 @@ TEST_F(FirmwarePage, BootLoaderCheckComparesNeighbouringVersions) {
       {"equal boot loaders", {10, 11, 12}, {10, 11, 12}, 0, QStringLiteral("校验成功")},
       {"differing at 0x0100", {10, 11, 12}, {10, 11, 12}, 12, QStringLiteral("校验失败 位置:256  版本11 12")},
       {"first pair differs", {10, 11}, {10, 11}, 11, QStringLiteral("校验失败 位置:256  版本10 11")},
-      {"a version without its file", {10, 11, 12}, {10, 12}, 0, QStringLiteral("无法校验:版本11无软件文件")},
+      {"a version without its file", {10, 11, 12}, {10, 12}, 0, QStringLiteral("无法校验:版本11未能载入")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
