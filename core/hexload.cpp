@@ -48,6 +48,33 @@ int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok) {
   return *ok ? value : 0;
 }
 
+std::optional<HexRecord> ReadHexRecord(const QString& line, QString* why) {
+  auto refuse = [why](const char* reason) {
+    if (why) *why = QLatin1String(reason);
+    return std::optional<HexRecord>();
+  };
+  const QString text = line.trimmed();
+  if (!text.startsWith(u':') || text.size() < 11 || text.size() % 2 == 0) return refuse("no record");
+  QByteArray bytes;
+  bytes.reserve(text.size() / 2);
+  for (qsizetype i = 1; i < text.size(); i += 2) {
+    bool ok = false;
+    const int b = HexDigits(text, i, 2, &ok);
+    if (!ok) return refuse("not hexadecimal");
+    bytes.append(static_cast<char>(b));
+  }
+  const int count = static_cast<std::uint8_t>(bytes[0]);
+  if (bytes.size() != count + 5) return refuse("wrong length");
+  std::uint8_t sum = 0;
+  for (char b : bytes) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
+  if (sum != 0) return refuse("wrong checksum");
+  HexRecord record;
+  record.address = static_cast<std::uint8_t>(bytes[1]) * 256 + static_cast<std::uint8_t>(bytes[2]);
+  record.type = static_cast<std::uint8_t>(bytes[3]);
+  record.data = bytes.mid(4, count);
+  return record;
+}
+
 QStringList ReadHexFile(const QString& path, QString* why) {
   auto refuse = [&](const QString& reason) {
     if (why) *why = reason;
@@ -66,21 +93,12 @@ QStringList ReadHexFile(const QString& path, QString* why) {
     const QString line = QString::fromLatin1(raw[n].trimmed()).toUpper();
     if (line.isEmpty()) continue;
     const QString where = QStringLiteral("%1 line %2").arg(path).arg(n + 1);
-    if (line[0] != u':' || line.size() < 11 || line.size() % 2 == 0) return refuse(where + QStringLiteral(": no record"));
-    QByteArray bytes;
-    for (qsizetype i = 1; i < line.size(); i += 2) {
-      bool ok = false;
-      const int b = HexDigits(line, i, 2, &ok);
-      if (!ok) return refuse(where + QStringLiteral(": not hexadecimal"));
-      bytes.append(static_cast<char>(b));
-    }
-    const int count = static_cast<std::uint8_t>(bytes[0]);
-    if (bytes.size() != count + 5) return refuse(where + QStringLiteral(": wrong length"));
-    std::uint8_t sum = 0;
-    for (char b : bytes) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
-    if (sum != 0) return refuse(where + QStringLiteral(": wrong checksum"));
-    const int address = static_cast<std::uint8_t>(bytes[1]) * 256 + static_cast<std::uint8_t>(bytes[2]);
-    switch (static_cast<std::uint8_t>(bytes[3])) {
+    QString bad;
+    const auto record = ReadHexRecord(line, &bad);
+    if (!record) return refuse(where + QStringLiteral(": ") + bad);
+    const int count = static_cast<int>(record->data.size());
+    const int address = record->address;
+    switch (record->type) {
       case 0x00:
         if (address + count > kImageSize) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
         break;
@@ -91,7 +109,7 @@ QStringList ReadHexFile(const QString& path, QString* why) {
       case 0x02:
       case 0x04:
         // The radio has 64 KB; only the first segment can be meant.
-        if (count != 2 || bytes[4] != 0 || bytes[5] != 0) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
+        if (count != 2 || record->data[0] != 0 || record->data[1] != 0) return refuse(where + QStringLiteral(": beyond 0xFFFF"));
         break;
       case 0x03:
       case 0x05: break;

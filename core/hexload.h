@@ -4,9 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The lines of the image about to be loaded, up to 4,001.
 inline constexpr int kHexLineCount = 4001;
@@ -26,6 +29,19 @@ inline const QString kEndOfFileLine = QStringLiteral(":00000001FF");
 // record's fields); *ok is false, and the result 0, unless all of them are there and are hex
 // digits (no sign, no blank).
 int HexDigits(const QString& text, qsizetype from, qsizetype digits, bool* ok);
+
+// One Intel HEX record: its 16-bit address, its type and its data bytes.
+struct HexRecord {
+  int address = 0;
+  int type = 0;
+  QByteArray data;
+};
+
+// Reads one line as a record: a colon, then pairs of hex digits (either case) for the length,
+// address, type, data and checksum, the length matching the data and all bytes summing to 0
+// (mod 256); blanks around the line are allowed. Nothing when the line is no such record, with
+// the reason in *why (when given).
+std::optional<HexRecord> ReadHexRecord(const QString& line, QString* why = nullptr);
 
 // Reads and checks an Intel HEX file, the one reader of HEX files: every line (LF or CR LF
 // ended, blank lines passed over, digits in either case) a record with its length and checksum

@@ -1,9 +1,11 @@
-// The Intel HEX reader and the load of HEX lines into the image on a fixed, seeded set of
-// damaged files: what the reader lets through is sound record by record, and the load stays
-// within the image whatever lines it is given.
+// The Intel HEX reader, the load of HEX lines into the image and the HEX-to-source conversion
+// on a fixed, seeded set of damaged files: what the reader lets through is sound record by
+// record, the load stays within the image whatever lines it is given, and the conversion either
+// saves a whole section or leaves its output as it was.
 #include "core/hexload.h"
 #include "core/image.h"
 #include "firmware/modFlashSoft.h"
+#include "firmware/modSoftConvert.h"
 #include "support/firmware_hex.h"
 #include "support/fuzz.h"
 #include "support/testing.h"
@@ -47,6 +49,7 @@ TEST(HexFuzz, WhatTheReaderTakesIsSoundAndEveryLoadStaysInTheImage) {
   for (int n = 0; n < 300; ++n)
     inputs << (n % 4 == 3 ? fuzz.sentence(fuzz.number(1, 60)) : fuzz.mutate(good, fuzz.number(1, 4)));
 
+  const QString output = folder.path(QStringLiteral("SoftConvert.txt"));
   int taken = 0;
   for (int n = 0; n < inputs.size(); ++n) {
     SCOPED_TRACE(n);
@@ -69,6 +72,16 @@ TEST(HexFuzz, WhatTheReaderTakesIsSoundAndEveryLoadStaysInTheImage) {
       gstrHexLine[static_cast<std::size_t>(i)] = i < raw.size() ? QString::fromLatin1(raw[i].trimmed()) : QString();
     gbytIicDat.fill(0x11);
     modGridFlash::HexLinesToIicDat(fuzz.number(-2, kImageSize + 2));
+
+    const QByteArray before = testing_support::readFile(output);
+    const modSoftConvert::Result converted = modSoftConvert::Convert(path, output);
+    const QByteArray after = testing_support::readFile(output);
+    if (converted.ok()) {
+      EXPECT_TRUE(after.startsWith("[SoftConvert]\n") && after.endsWith("\nEnd Function###=###\n"));
+    } else {
+      EXPECT_FALSE(converted.error.isEmpty());
+      EXPECT_EQ(after, before);
+    }
   }
   EXPECT_GT(taken, 0) << "some mutations leave a sound file";
 }
