@@ -6,6 +6,7 @@
 #include "link/modCommun.h"
 #include "link/transfer.h"
 #include "platform/units.h"
+#include "platform/widgets/placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -111,11 +112,7 @@ frmVitualKey::frmVitualKey()
 void frmVitualKey::OpenBehindGate(QWidget* owner) {
   if (!accessgate::Ask(accessgate::Gate::Keypad, owner)) return;
   frmVitualKey& keypad = get();
-  if (!keypad.isVisible() && owner) {
-    QRect place = keypad.frameGeometry();
-    place.moveCenter(owner->frameGeometry().center());
-    keypad.move(place.topLeft());
-  }
+  if (!keypad.isVisible() && owner) platform::centreOn(keypad, *owner);
   keypad.show();
   keypad.raise();
   keypad.activateWindow();
