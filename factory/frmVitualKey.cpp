@@ -119,6 +119,7 @@ void frmVitualKey::OpenBehindGate(QWidget* owner) {
 }
 
 void frmVitualKey::cmdKeyPf_Click(int index) {
+  if (index < 0 || index >= kFunctionKeys) return;
   const auto i = static_cast<std::size_t>(index);
   const FunctionKey& key = kFunctionKeyTable.at(i);
   send(modCommun::KeyGroup::Function, chkKeyPf.at(i)->isChecked() ? key.ticked : key.unticked,
