@@ -4,8 +4,9 @@
 #include "link/protocol.h"
 
 namespace modCommun {
+namespace {
 
-QString KeyEventScript(KeyGroup group, std::uint8_t code) {
+QString keyEventScript(KeyGroup group, std::uint8_t code) {
   const int control = protocol::kControl - protocol::kHello;
   const QString key = ByteToHex(code);
   QString request = gstrComTx.at(control);
@@ -19,6 +20,8 @@ QString KeyEventScript(KeyGroup group, std::uint8_t code) {
          QStringLiteral("EN");
 }
 
-void ComSendKey(KeyGroup group, std::uint8_t code) { ComProcSeq(KeyEventScript(group, code)); }
+}  // namespace
+
+void ComSendKey(KeyGroup group, std::uint8_t code) { ComProcSeq(keyEventScript(group, code)); }
 
 }  // namespace modCommun

@@ -84,10 +84,8 @@ std::int32_t DateCodeOf(const QDateTime& moment);
 // one bit of the key's bit pair and follows the side-key block, and a keypad key, whose code
 // goes three times.
 enum class KeyGroup { Function, Keypad };
-// The script of one key event: hello, the control request with its sum and reply, the release
-// and "EN". No mode entry goes before it.
-QString KeyEventScript(KeyGroup group, std::uint8_t code);
-// Sends one key event as one script run (ComProcSeq).
+// Sends one key event as one script run (ComProcSeq): hello, the control request with its sum
+// and reply, the release and "EN"; no mode entry goes before it.
 void ComSendKey(KeyGroup group, std::uint8_t code);
 
 // ---- flash pages
