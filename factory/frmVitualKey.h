@@ -7,9 +7,9 @@
 // carry their designed names ("cmdKeyPf(0)", "chkKeyPf(0)", "cmdKeyMa(17)", "fraKeyMa").
 //
 // A key is a transfer of its own (modCommun::RunTransfer): while it runs the window is
-// disabled and cannot be closed; a key pressed while another transfer runs sends nothing and
-// a note beside the window says so. The outcome shows in the link's status labels and stays
-// in gintComErr; the window shows none of its own.
+// disabled and cannot be closed; a key pressed while another transfer runs sends nothing, and
+// a non-modal note (UI text 76, "Communicating,wait a minute") says so. The outcome shows in
+// the link's status labels and stays in gintComErr; the window shows none of its own.
 //
 // The window exists once; it is made when the gate opens it and unloaded when it is closed.
 #include "platform/form.h"
