@@ -5,6 +5,7 @@
 #include "core/modShowErr.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/flexgrid.h"
+#include "platform/widgets/placement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -341,9 +342,7 @@ bool frmAdjMore::OpenBehindGate(QWidget* owner) {
   frmAdjMore& page = get();
   if (!page.isVisible() && owner) {
     page.adjustSize();
-    QRect place = page.frameGeometry();
-    place.moveCenter(owner->frameGeometry().center());
-    page.move(place.topLeft());
+    platform::centreOn(page, *owner);
   }
   page.show();
   page.raise();

@@ -79,6 +79,15 @@ std::int32_t GetDateCode();
 // The stamp of a given moment; an invalid moment gives the stamp of 1 Dec 2012, 9 h.
 std::int32_t DateCodeOf(const QDateTime& moment);
 
+// ---- remote keys
+// The two kinds of key event the radio takes: a function key (PTT, SK1, SK2), whose code is
+// one bit of the key's bit pair and follows the side-key block, and a keypad key, whose code
+// goes three times.
+enum class KeyGroup { Function, Keypad };
+// Sends one key event as one script run (ComProcSeq): hello, the control request with its sum
+// and reply, the release and "EN"; no mode entry goes before it.
+void ComSendKey(KeyGroup group, std::uint8_t code);
+
 // ---- flash pages
 // Writes the pages of the set from the image to the radio, in ascending order, between the
 // wake-up and the end-of-write step. Pages 7..49 among them make it a firmware write.

@@ -1,5 +1,5 @@
 // Starts a simulated radio on a pseudo-terminal, prints the device path and every frame the
-// radio receives, until interrupted.
+// radio receives and every key event it carries out, until interrupted.
 //
 //   simulated-radio [--rate 9600|19200] [--flash image.bin] [--quiet]
 #include "simulated_radio.h"
@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
                radio.devicePath().toLocal8Bit().constData());
   std::fflush(stdout);
   qsizetype shown = 0;
+  qsizetype keysShown = 0;
   while (!gStop) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (quiet) continue;
@@ -83,6 +84,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%8lld ms  %-18s %5lld bytes  %s\n", static_cast<long long>(f.atMs),
                    commandName(f.command), static_cast<long long>(f.bytes.size()),
                    f.answered ? "answered" : "no answer");
+    }
+    const auto keys = radio.keyEvents();
+    for (; keysShown < keys.size(); ++keysShown) {
+      const radio::KeyEvent& k = keys[keysShown];
+      if (k.keypad)
+        std::fprintf(stderr, "            key event: keypad key %02X\n", k.code);
+      else
+        std::fprintf(stderr, "            key event: function key %02X, PTT code %02X\n", k.code, k.ptt);
     }
   }
   return 0;

@@ -251,6 +251,15 @@ QList<Control> SimulatedRadio::controls() const {
   return d->controls;
 }
 
+QList<KeyEvent> SimulatedRadio::keyEvents() const {
+  QList<KeyEvent> out;
+  for (const Control& c : controls()) {
+    if (c.kind == Control::KeypadKey) out.append({true, c.value, 0});
+    if (c.kind == Control::SideKey) out.append({false, c.value, static_cast<std::uint8_t>(c.value & 0x03)});
+  }
+  return out;
+}
+
 void SimulatedRadio::clearLog() {
   std::lock_guard g(d->lock);
   d->log.clear();

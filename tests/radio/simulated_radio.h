@@ -39,6 +39,13 @@ struct Control {
   std::uint8_t value = 0;        // power value, key mask or key code
 };
 
+// A key event the radio carried out (a side-key or keypad control frame with a right sum).
+struct KeyEvent {
+  bool keypad = false;     // a keypad key (its code came three times) or a function key
+  std::uint8_t code = 0;   // the key's code
+  std::uint8_t ptt = 0;    // a function key's PTT bits (code & 0x03: 0x01 or 0x02), else 0
+};
+
 // Where the identification bytes sit in the external RAM.
 inline constexpr int kStampAddress = 0x02F6;      // 5 bytes: the firmware stamp
 inline constexpr int kModelCodeAddress = 0x02FF;  // 1 byte
@@ -93,6 +100,8 @@ class SimulatedRadio {
   // The pages the frames of a page command asked for, in the order they came.
   QList<int> pages(std::uint8_t command) const;
   QList<Control> controls() const;
+  // Every key event carried out, in the order the frames came.
+  QList<KeyEvent> keyEvents() const;
   // Bytes of the replies the radio gave.
   qint64 repliedBytes() const;
   void clearLog();
