@@ -24,6 +24,7 @@
 #include "platform/form.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>

@@ -214,6 +214,7 @@ TEST_F(ReadWriteDialog, TheStopBoxShowsAfterFailedAttemptsAndEndsTheTransfer) {
 
 TEST_F(ReadWriteDialog, ClosingDuringATransferStopsItInstead) {
   const QByteArray before = imageBytes(0, kImageSize);
+  radio.setReplyDelay(20);  // the stop comes while the link waits for the radio
   frmCommun& d = open(Mode::Read);
   bool refused = false;
   atEveryStatus([&](const QString& text) {
