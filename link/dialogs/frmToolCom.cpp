@@ -150,7 +150,7 @@ void frmToolCom::keyPressEvent(QKeyEvent* event) {
 
 void frmToolCom::finish(bool accepted) {
   s_accepted = accepted;
-  s_lastPlace = pos();
+  if (isVisible()) s_lastPlace = pos();
   done(accepted ? QDialog::Accepted : QDialog::Rejected);
   deleteLater();  // unloaded; the next opening loads it afresh
 }
