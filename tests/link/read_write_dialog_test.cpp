@@ -512,14 +512,20 @@ TEST_P(ReadWriteDialogTexts, FitTheirControls) {
     EXPECT_LE(needs.height(), room.height()) << text.toStdString();
   }
   // The captioned controls are as large as their texts need; the frame as wide as its title.
-  for (QWidget* w : {static_cast<QWidget*>(d.chkStopCom), static_cast<QWidget*>(d.cmdWrite),
-                     static_cast<QWidget*>(d.cmdRead)}) {
-    EXPECT_GE(w->width(), w->sizeHint().width()) << w->metaObject()->className();
-    EXPECT_GE(w->height(), w->sizeHint().height()) << w->metaObject()->className();
-  }
+  auto fits = [](QWidget* w) {
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    EXPECT_GE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+  };
+  fits(d.chkStopCom);
+  fits(d.cmdWrite);
   EXPECT_GE(d.fraOne->width(), d.fraOne->fontMetrics().horizontalAdvance(d.fraOne->title()) + 16);
   // Nothing moves as texts and boxes come and go.
   EXPECT_EQ(d.size(), size);
+  open(Mode::Read);
+  QApplication::processEvents();
+  fits(d.cmdRead);
+  fits(d.chkStopCom);
+  open(Mode::Write);
   // The uncaptioned update box says what it does.
   const char* const tipWord[] = {"固件", "韌體", "firmware"};
   EXPECT_TRUE(d.chkAutoUpdate->toolTip().contains(QString::fromUtf8(tipWord[language - 1])));
