@@ -14,4 +14,13 @@ inline constexpr int kSerialFileNotUtf8 = 996;  // %1: the serial-number file
 inline constexpr int kSerialFileNotRead = 997;  // %1: the file and the reason
 inline constexpr int kHexFileRefused = 998;     // %1: the file, the line and the reason
 
+// The radio link's: the read/write dialog's automatic-update box, and why a serial port did
+// not open (%1: the device, or "COM" and the number).
+inline constexpr int kAutoUpdateTip = 970;
+inline constexpr int kPortNoPermission = 971;
+inline constexpr int kPortNoSuchDevice = 972;
+inline constexpr int kPortInUse = 973;
+inline constexpr int kPortNotSerial = 974;
+inline constexpr int kPortNoDevice = 975;
+
 }  // namespace owntext

@@ -44,7 +44,7 @@ void OpenCom() {
   const std::function<bool()> dialog = portDialog();  // (the dialog may replace it)
   const bool accepted = dialog && dialog();
   gintPortDialogCancel = accepted ? 0 : -1;
-  modShowErr::ShowErrInfo(QStringLiteral("modCommun->OpenCom"), failure);
+  modShowErr::ShowErrInfo(QStringLiteral("modCommun->OpenCom"), modToolCom::PortFailureText(failure));
 }
 
 void CloseCom() {

@@ -1,6 +1,7 @@
 #include "link/modToolCom.h"
 
 #include "core/modMain.h"
+#include "core/owntexts.h"
 #include "core/program.h"
 #include "link/linkevents.h"
 #include "link/linkvalues.h"
@@ -20,7 +21,29 @@ QString ComPortDevice(int port) {
   return path.isEmpty() ? platform::serialDeviceFor(port) : path;
 }
 
-QString ComPortFailure(int port) { return gFailures.value(port); }
+QString PortFailureText(const QString& reason) {
+  // The serial layer says what failed in English, after the device (or "COM" and the number)
+  // and a colon; the known reasons are shown in the UI language.
+  static const struct {
+    const char* english;
+    int text;
+  } kReasons[] = {
+      {"permission denied. Your user needs access to this device (on most systems, membership of the dialout group).",
+       owntext::kPortNoPermission},
+      {"no such device", owntext::kPortNoSuchDevice},
+      {"in use by another program", owntext::kPortInUse},
+      {"not a serial device", owntext::kPortNotSerial},
+      {"no serial device for this number", owntext::kPortNoDevice},
+  };
+  for (const auto& r : kReasons) {
+    const QString tail = QStringLiteral(": ") + QLatin1String(r.english);
+    if (reason.endsWith(tail) && reason.size() > tail.size() && !softFace(r.text).isEmpty())
+      return softFace(r.text).arg(reason.left(reason.size() - tail.size()));
+  }
+  return reason;
+}
+
+QString ComPortFailure(int port) { return PortFailureText(gFailures.value(port)); }
 
 void SetComPortFailure(int port, const QString& reason) {
   if (reason.isEmpty())

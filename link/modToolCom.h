@@ -23,8 +23,11 @@ void AutoSelComPort();
 
 // The device path of a port number (empty when there is none).
 QString ComPortDevice(int port);
-// Why the last test or open of a port failed (empty when it worked or was not tried).
+// Why the last test or open of a port failed, in the UI language (empty when it worked or was
+// not tried).
 QString ComPortFailure(int port);
+// A failure text of the serial layer in the UI language (a text it does not know stays as it is).
+QString PortFailureText(const QString& reason);
 void SetComPortFailure(int port, const QString& reason);
 
 // The program's serial port, mapping numbers as above. The link owns it; it is closed

@@ -3,6 +3,7 @@
 #include "core/program.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
+#include "link/modToolCom.h"
 
 #include <chrono>
 #include <thread>
@@ -50,12 +51,19 @@ class Busy {
   Busy& operator=(const Busy&) = delete;
 };
 
+// The end of a step's use of the port. Within a window's transfer the port stays open (and so
+// locked against other programs) until the transfer ends; every exchange group discards what
+// waits in the buffers before it sends, so the next step starts as on a freshly opened port.
+void releasePort() {
+  if (gTransfers == 0) CloseCom();
+}
+
 void closeStep() {
   gStopBoxTicked = false;
   showStopBox(false);
   DelayNms(1);
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  CloseCom();
+  releasePort();
 }
 
 }  // namespace
@@ -64,9 +72,14 @@ bool TransferRunning() { return gintComBusy == -1 || gTransfers > 0; }
 
 bool RunTransfer(const std::function<void()>& transfer) {
   if (TransferRunning()) return false;
+  // The port, once a step has opened it, stays open to the transfer's end, however it ends.
   struct Claim {
     Claim() { ++gTransfers; }
-    ~Claim() { --gTransfers; }
+    ~Claim() {
+      if (--gTransfers == 0 && modToolCom::ComPort().PortOpen()) CloseCom();
+    }
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
   } claim;
   transfer();
   return true;
@@ -118,7 +131,7 @@ void RunStep(TransferKind kind, const std::function<bool()>& attempt) {
     // error goes on to the caller's trap.
     gintComErr = -1;
     gStopBoxTicked = false;
-    CloseCom();
+    releasePort();
     emit linkEvents().transferEnded(kind, false);
     throw;
   }

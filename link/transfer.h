@@ -8,7 +8,10 @@
 //
 // RunTransfer refuses (and runs nothing) while a transfer runs, and TransferRunning() is true
 // for as long as the transfer runs, also between its link steps; it ends however the transfer
-// ends, an error included. The link's own procedures run their steps through RunStep.
+// ends, an error included. The port that the transfer's first step opens stays open, and so
+// locked against another program (a second copy of this one included), until the transfer
+// has ended: its steps do not close it between them. The link's own procedures run their
+// steps through RunStep.
 #include "link/linkevents.h"
 
 #include <functional>
@@ -35,7 +38,8 @@ bool StopBoxTicked();
 //    from an attempt also closes the port and ends the step as failed before it passes on);
 //  - runs attempt() until one succeeds (returns true), the ticked stop box ends the attempts
 //    or 25 attempts have failed; gintComTry counts the failed ones;
-//  - closes the port, shows the outcome and leaves it in gintComErr (0 or -1).
+//  - closes the port (within a window's transfer: leaves it open for the next step), shows
+//    the outcome and leaves it in gintComErr (0 or -1).
 // A step asked for while another runs fails at once (gintComErr -1).
 void RunStep(TransferKind kind, const std::function<bool()>& attempt);
 

@@ -98,17 +98,19 @@ bool SelectFirmware(bool& upgrade, int& model) {
 
 void SetFirmwareChoice(FirmwareChoice* choice) { gFirmware = choice; }
 
-void Read() {
+bool Read() {
   modCommun::ComIdentRadio();
-  if (gintComErr == -1) return;
+  if (gintComErr == -1) return false;
   const modCommun::PageSet pages = readList();
   emit linkEvents().flashPagesChosen(pages);
   PagesBeforeRead before(pages);
   modCommun::ComReadFlash(pages);
-  if (gintComErr != 0) return;  // the pages go back as they were
+  if (gintComErr != 0) return false;  // the pages go back as they were
   before.confirm();
-  // The release: hello, then the release group; its outcome is the read's last word.
+  // The release: hello, then the release group. Its outcome is left in gintComErr, but the
+  // pages are read and stay read whatever it is.
   modCommun::ComProcSeq(gstrComTx.at(0) + gstrComRx.at(0) + gstrComScript.at(1) + QStringLiteral("EN"));
+  return true;
 }
 
 void MakeOptionBackup() {

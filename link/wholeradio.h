@@ -21,8 +21,10 @@
 namespace modWholeRadio {
 
 // The whole-radio read: identification, the data pages of the read list, the release. When
-// the page read fails, the pages of the list are put back as they were before it.
-void Read();
+// the page read fails, the pages of the list are put back as they were before it. True when
+// the radio's pages were read into the image: a release the radio does not answer leaves -1
+// in gintComErr but does not undo the read.
+bool Read();
 
 // The whole-radio write: band-limit copy, identification, with the automatic update
 // (gintAutoUpdate -1) the firmware choice, page 58 read back from the radio, the option backup

@@ -428,6 +428,21 @@ constexpr SoftFaceRow kRows[] = {
     {884, "确定", "確定", "OK"},
     {885, "音量模式2", "音量模式2", "Volume Mode 2"},
 
+    // The program's own texts (beyond the designed entries). The radio link's: the tip of the
+    // read/write dialog's automatic-update box, and why a serial port did not open.
+    {970, "自动升级固件：勾选后，写频时如果本软件带有此型号对讲机更新的固件，可能会升级对讲机的固件。",
+          "自動升級韌體：勾選後，寫頻時如果本軟體附有此型號對講機更新的韌體，可能會升級對講機的韌體。",
+          "Automatic firmware update: when ticked, a write may update the radio's firmware "
+          "if the program has a newer version for its model."},
+    {971, "%1：没有访问权限。您的用户需要此设备的访问权限（在大多数系统上需加入 dialout 组）。",
+          "%1：沒有存取權限。您的使用者需要此裝置的存取權限（在大多數系統上需加入 dialout 群組）。",
+          "%1: permission denied. Your user needs access to this device (on most systems, "
+          "membership of the dialout group)."},
+    {972, "%1：设备不存在", "%1：裝置不存在", "%1: no such device"},
+    {973, "%1：正被其他程序使用", "%1：正被其他程式使用", "%1: in use by another program"},
+    {974, "%1：不是串口设备", "%1：不是序列埠裝置", "%1: not a serial device"},
+    {975, "%1：此端口号没有对应的串口设备", "%1：此埠號沒有對應的序列埠裝置", "%1: no serial device for this number"},
+
     // The program's own messages (beyond the designed entries): failures shown where a step
     // once stayed silent.
     {990, "程序启动未能完成：%1\n部分功能可能无法使用，请退出后重新启动程序。",

@@ -12,6 +12,7 @@
 #include "editor/frmChMem.h"
 #include "factory/frmMain.h"
 #include "firmware/modFlashSoft.h"
+#include "link/dialogs/frmCommun.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
@@ -72,6 +73,10 @@ void mdifrmMain::SoftInit() {
         // 8. the automatic firmware comparison starts switched off from 1 October 2013, 9 h
         modMain::WriteIniDat(QStringLiteral("Soft"), QStringLiteral("Update"),
                              modStartUp::UpdateValueForDateCode(modCommun::GetDateCode()), gstrDefFile);
+        //    the read/write dialog, hidden, reads it, so it holds from here on; the link's texts
+        //    reach the dialog from now on, shown or not
+        frmCommun::FollowLink();
+        frmCommun::get();
 
         // 9, 10. no new program password; the volume step table
         gbytNewRdWrCode.fill(0xFF);

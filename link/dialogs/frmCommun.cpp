@@ -5,6 +5,7 @@
 #include "core/image.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
+#include "core/owntexts.h"
 #include "core/program.h"
 #include "link/linkevents.h"
 #include "link/linkvalues.h"
@@ -16,7 +17,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <chrono>
@@ -49,43 +54,77 @@ QPixmap greenLamp() {
 
 void waitWithoutEvents(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// A control that hides keeps its place, so the window does not change size.
+void keepPlaceWhenHidden(QWidget* w) {
+  QSizePolicy policy = w->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(policy);
+}
+
 }  // namespace
 
 frmCommun::frmCommun() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setModal(true);
-  setFixedSize(platform::twipsSize(5895, 1995));
+  // Laid out from the design's sizes; the layout grows a control whose text needs more room
+  // in the UI language, and the window keeps the size it gets (a hidden box keeps its place).
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(platform::twipsToPixels(90), platform::twipsToPixels(30), platform::twipsToPixels(90),
+                            platform::twipsToPixels(30));
+  outer->setSizeConstraint(QLayout::SetFixedSize);
 
   fraOne = new QGroupBox(this);
-  fraOne->setGeometry(platform::twipsRect(90, 30, 5715, 1935));
   fraOne->installEventFilter(this);
+  outer->addWidget(fraOne);
+  auto* frame = new QVBoxLayout(fraOne);
+  frame->setContentsMargins(platform::twipsToPixels(90), platform::twipsToPixels(120), platform::twipsToPixels(90),
+                            platform::twipsToPixels(45));
 
   prgCommunicate = new QProgressBar(fraOne);
   prgCommunicate->setRange(0, 100);
   prgCommunicate->setTextVisible(false);
-  prgCommunicate->setGeometry(platform::twipsRect(90, 360, 5535, 345));
+  prgCommunicate->setFixedHeight(platform::twipsToPixels(345));
+  prgCommunicate->setMinimumWidth(platform::twipsToPixels(5535));
+  frame->addWidget(prgCommunicate);
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(platform::twipsToPixels(90));
+  frame->addLayout(row);
 
   imgGreen = new QLabel(fraOne);
   imgGreen->setPixmap(greenLamp());
   imgGreen->setToolTip(QStringLiteral("通信成功"));
-  imgGreen->setGeometry(platform::twipsRect(180, 780, 240, 240));
+  imgGreen->setFixedSize(platform::twipsSize(240, 240));
+  keepPlaceWhenHidden(imgGreen);
+  row->addWidget(imgGreen, 0, Qt::AlignTop);
 
   lblComStatus = new QLabel(fraOne);
   lblComStatus->setWordWrap(true);
   lblComStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblComStatus->setGeometry(platform::twipsRect(480, 750, 1815, 1095));
+  row->addWidget(lblComStatus, 0, Qt::AlignTop);
 
+  // The two buttons lie on top of each other; the opener shows one of them.
+  auto* buttons = new QGridLayout;
   cmdWrite = new QPushButton(fraOne);
-  cmdWrite->setGeometry(platform::twipsRect(2400, 990, 1125, 495));
   cmdWrite->setDefault(true);
   cmdRead = new QPushButton(fraOne);
-  cmdRead->setGeometry(platform::twipsRect(2490, 990, 1125, 495));
+  for (QPushButton* b : {cmdWrite, cmdRead}) {
+    b->setMinimumSize(platform::twipsSize(1125, 495));
+    buttons->addWidget(b, 0, 0, Qt::AlignTop);
+  }
+  buttons->setRowStretch(1, 1);
+  row->addLayout(buttons);
+  row->addStretch(1);
 
+  auto* boxes = new QVBoxLayout;
+  boxes->addStretch(1);
   chkStopCom = new QCheckBox(fraOne);
-  chkStopCom->setGeometry(platform::twipsRect(3780, 1500, 1845, 390));
+  keepPlaceWhenHidden(chkStopCom);
+  boxes->addWidget(chkStopCom, 0, Qt::AlignRight);
   chkAutoUpdate = new QCheckBox(fraOne);
   chkAutoUpdate->setChecked(true);
-  // Bottom right, inside the frame.
-  chkAutoUpdate->setGeometry(platform::twipsRect(5370, 1620, 255, 240));
+  keepPlaceWhenHidden(chkAutoUpdate);
+  boxes->addWidget(chkAutoUpdate, 0, Qt::AlignRight);
+  row->addLayout(boxes);
 
   tmrLigGrint = new QTimer(this);
   tmrLigGrint->setInterval(100);
@@ -95,11 +134,51 @@ frmCommun::frmCommun() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt:
   connect(chkAutoUpdate, &QCheckBox::toggled, this, [this] { chkAutoUpdate_Click(); });
   connect(chkStopCom, &QCheckBox::toggled, this, [this] { chkStopCom_Click(); });
   connect(tmrLigGrint, &QTimer::timeout, this, [this] { tmrLigGrint_Timer(); });
+}
 
-  // What the link tells the dialog, shown or not.
-  connect(&linkEvents(), &LinkEvents::comStatus, this, [this](const QString& text) { setStatus(text); });
-  connect(&linkEvents(), &LinkEvents::dialogStatus, this, [this](const QString& text) { setStatus(text); });
-  connect(&linkEvents(), &LinkEvents::dialogStopBoxShown, this, [this] { chkStopCom->setVisible(true); });
+void frmCommun::FollowLink(bool follow) {
+  static QList<QMetaObject::Connection> connections;
+  for (const QMetaObject::Connection& c : connections) QObject::disconnect(c);
+  connections.clear();
+  if (!follow) return;
+  // What the link tells the dialog, shown or not; the first of it loads the dialog.
+  LinkEvents& link = linkEvents();
+  connections << QObject::connect(&link, &LinkEvents::comStatus, &link, [](const QString& text) { get().setStatus(text); })
+              << QObject::connect(&link, &LinkEvents::dialogStatus, &link,
+                                  [](const QString& text) { get().setStatus(text); })
+              << QObject::connect(&link, &LinkEvents::dialogStopBoxShown, &link,
+                                  [] { get().chkStopCom->setVisible(true); });
+}
+
+QStringList frmCommun::StatusTexts() {
+  QStringList texts;
+  // the dialog's own, the identification's refusal and the outcomes of the link's steps
+  for (int n : {76, 69, 77, 78, 165, 166, 168, 169, 173, 174}) texts << softFace(n);
+  // the progress texts and the retry count, with their widest numbers
+  for (int n : {125, 126}) texts << softFace(n) + QStringLiteral("100 %");
+  for (int n : {168, 174, 177}) texts << softFace(n) + QStringLiteral(" 25");
+  return texts;
+}
+
+void frmCommun::fitStatusLine() {
+  // At least the design's width and height; wider for a word that cannot wrap, then tall
+  // enough for the lines of the longest text.
+  const QFontMetrics metrics(lblComStatus->font());
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  const QStringList texts = StatusTexts();
+  auto needs = [&](const QString& text, int width) { return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text); };
+  int width = platform::twipsToPixels(2700);
+  for (bool widened = true; widened;) {
+    widened = false;
+    for (const QString& text : texts)
+      if (const int w = needs(text, width).width(); w > width) {
+        width = w;
+        widened = true;
+      }
+  }
+  int height = platform::twipsToPixels(1095);
+  for (const QString& text : texts) height = std::max(height, needs(text, width).height());
+  lblComStatus->setFixedSize(width, height);
 }
 
 void frmCommun::Form_Load() {
@@ -132,6 +211,7 @@ void frmCommun::InitFace() {
     cmdRead->setText(softFace(100));
     cmdWrite->setText(softFace(101));
     chkStopCom->setText(languageOrEnglish() == 3 ? QStringLiteral("Stop Communication") : QStringLiteral("停止通信"));
+    chkAutoUpdate->setToolTip(softFace(owntext::kAutoUpdateTip));
     QPalette red = lblComStatus->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblComStatus->setPalette(red);
@@ -139,6 +219,7 @@ void frmCommun::InitFace() {
     prgCommunicate->setValue(0);
     imgGreen->setVisible(false);
     chkStopCom->setVisible(false);
+    fitStatusLine();
   });
 }
 
@@ -201,15 +282,19 @@ void frmCommun::endTransfer(QPushButton* button, int waitMs) {
   gintCommunBusy = 0;
 }
 
-void frmCommun::finish(bool keepShown) {
+void frmCommun::finish(QPushButton* button, bool failed, int failText) {
   prgCommunicate->setValue(0);
   // The transfer is over: no stop request stays behind.
   chkStopCom->setChecked(false);
   gintStopCom = 0;
-  // A failed read stays readable until the user closes the dialog (unless they already
-  // asked to close it).
-  if (keepShown && !closeRequested_) {
+  // A failed transfer stays readable until the user closes the dialog (unless they already
+  // asked to close it), ready to be tried again with Enter.
+  if (failed && !closeRequested_) {
+    // A transfer that failed before the link said anything (a port that did not open) ends
+    // with its own failure text.
+    if (lblComStatus->text() == softFace(76)) setStatus(softFace(failText));
     chkStopCom->setVisible(false);
+    button->setFocus();
     return;
   }
   setStatus(QString());
@@ -220,7 +305,7 @@ void frmCommun::finish(bool keepShown) {
 }
 
 void frmCommun::cmdRead_Click() {
-  bool failed = false;
+  bool failed = true;
   const bool ran = modCommun::RunTransfer([&] {
     const bool read = modShowErr::Trap(loc("cmdRead_Click"), [&] {
       start(cmdRead);
@@ -230,8 +315,8 @@ void frmCommun::cmdRead_Click() {
       tmrLigGrint->start();
       gintComPercent = 0;
       prgCommunicate->setValue(0);
-      modWholeRadio::Read();
-      failed = gintComErr != 0;
+      // The release at the end decides nothing: the pages are read or they are not.
+      failed = !modWholeRadio::Read();
       modChMem::SoftDisplay();
     });
     if (!read) {
@@ -241,10 +326,11 @@ void frmCommun::cmdRead_Click() {
     }
     endTransfer(cmdRead, read ? 250 : 750);
   });
-  if (ran) finish(failed);  // otherwise another transfer runs: one at a time
+  if (ran) finish(cmdRead, failed, 166);  // otherwise another transfer runs: one at a time
 }
 
 void frmCommun::cmdWrite_Click() {
+  bool failed = true;
   const bool ran = modCommun::RunTransfer([&] {
     const bool written = modShowErr::Trap(loc("cmdWrite_Click"), [&] {
       start(cmdWrite);
@@ -256,17 +342,19 @@ void frmCommun::cmdWrite_Click() {
       modChMem::ChInfoToIicDat();
       SetFixedOptionBytes();
       modWholeRadio::Write();
+      failed = gintComErr != 0;
       // Ready for the next radio (the channel window steps to the next serial number).
-      if (gintComErr == 0) emit linkEvents().userWriteDone();
+      if (!failed) emit linkEvents().userWriteDone();
     });
     if (!written) {
       // An error ends the write as a failed transfer.
       gintComErr = -1;
+      failed = true;
       setStatus(softFace(173));
     }
     endTransfer(cmdWrite, written ? 250 : 750);
   });
-  if (ran) finish(false);
+  if (ran) finish(cmdWrite, failed, 173);
 }
 
 void frmCommun::chkAutoUpdate_Click() {

@@ -10,12 +10,14 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 frmToolCom::frmToolCom() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -148,6 +150,7 @@ void frmToolCom::keyPressEvent(QKeyEvent* event) {
 
 void frmToolCom::finish(bool accepted) {
   s_accepted = accepted;
+  if (isVisible()) s_lastPlace = pos();
   done(accepted ? QDialog::Accepted : QDialog::Rejected);
   deleteLater();  // unloaded; the next opening loads it afresh
 }
@@ -157,6 +160,18 @@ bool frmToolCom::ShowModal(QWidget* owner) {
   QPointer<frmToolCom> dialog = &get();
   if (owner && dialog->parentWidget() != owner) dialog->setParent(owner, dialog->windowFlags());
   if (dialog->isVisible()) return false;
+  // Shown again (a transfer whose port keeps failing asks once more), it appears where it
+  // was, as long as that place is on a screen.
+  if (s_lastPlace) {
+    dialog->adjustSize();
+    const QRect there(*s_lastPlace, dialog->frameGeometry().size());
+    for (const QScreen* screen : QGuiApplication::screens())
+      if (screen->availableGeometry().contains(there.topLeft()) && screen->availableGeometry().intersects(there)) {
+        dialog->move(*s_lastPlace);
+        dialog->setAttribute(Qt::WA_Moved);
+        break;
+      }
+  }
   dialog->exec();
   if (dialog) delete dialog.data();
   return s_accepted;

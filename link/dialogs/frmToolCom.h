@@ -3,12 +3,16 @@
 // ports that failed their test are unticked and disabled (the reason shows as a tip, and
 // below the choice for the current port).
 // Loaded fresh for each opening (its load tests all 16 ports) and unloaded by OK, Cancel or
-// the close box.
+// the close box. The first opening is centred on its owner; later ones appear where the
+// dialog was last.
 #include "platform/form.h"
 
 #include <QDialog>
 
+#include <QPoint>
+
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -51,4 +55,5 @@ class frmToolCom : public QDialog, public platform::Form<frmToolCom> {
   QButtonGroup* options_;
   int remembered_ = 1;
   static inline bool s_accepted = false;
+  static inline std::optional<QPoint> s_lastPlace;  // where it was when last closed
 };

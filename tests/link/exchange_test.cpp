@@ -5,6 +5,7 @@
 #include "link/modCommun.h"
 #include "link/protocol.h"
 #include "link/transfer.h"
+#include "support/dialogs.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -104,6 +105,8 @@ TEST_F(Exchange, AStopRequestFailsEvenACorrectRadio) {
   gintStopCom = -1;
   modCommun::ComProcSeq(helloScript());
   EXPECT_EQ(gintComErr, -1);
+  // (the radio logs on its own thread; on a busy machine the last frames come a little later)
+  testing_support::waitUntil([&] { return radio.frameCount(kHello) >= 25; }, 2000);
   EXPECT_EQ(radio.frameCount(kHello), 25);
   EXPECT_EQ(seen.statuses.last(), QStringLiteral("Communication failed"));
   EXPECT_EQ(gintStopCom, -1);  // a run does not clear the request

@@ -6,6 +6,7 @@
 #include "link/dialogs/frmToolCom.h"
 #include "link/modCommun.h"
 #include "link/modToolCom.h"
+#include "platform/serialport.h"
 #include "shell/modSoftFace.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,37 @@ TEST_F(PortChoice, TheDialogSpeaksEveryLanguage) {
     testing_support::screenshot(dialog, QStringLiteral("port-dialog-%1").arg(language));
     frmToolCom::unload();
   }
+}
+
+TEST_F(PortChoice, WhyAPortFailedIsToldInTheUiLanguage) {
+  // Port 1 leads nowhere, port 2 to a plain file, port 3 to a radio another program holds.
+  const QString missing = folder.path(QStringLiteral("no-port-1"));
+  const QString plain = folder.path(QStringLiteral("plain-file"));
+  ASSERT_TRUE(testing_support::writeFile(plain, "not a port"));
+  pointPort(folder, 2, plain);
+  platform::SerialPort holder;
+  holder.setResolver([this](int) { return radio.devicePath(); });
+  holder.setPortOpen(true);
+  const struct {
+    int language;
+    QStringList expected;  // ports 1, 2, 3
+  } cases[] = {
+      {1, {missing + "：设备不存在", plain + "：不是串口设备", radio.devicePath() + "：正被其他程序使用"}},
+      {2, {missing + "：裝置不存在", plain + "：不是序列埠裝置", radio.devicePath() + "：正被其他程式使用"}},
+      {3, {missing + ": no such device", plain + ": not a serial device", radio.devicePath() + ": in use by another program"}},
+  };
+  for (const auto& c : cases) {
+    gintLanguage = static_cast<std::int16_t>(c.language);
+    modSoftFace::InitSoftFaceStr();
+    modToolCom::ScanComPort();
+    for (int p = 1; p <= 3; ++p)
+      EXPECT_EQ(modToolCom::ComPortFailure(p), c.expected[p - 1]) << c.language << " COM" << p;
+    // the port dialog tells it for the current port
+    gintComPort = 3;
+    EXPECT_EQ(frmToolCom::get().lblFailure->text(), QStringLiteral("COM3: ") + c.expected[2]) << c.language;
+    frmToolCom::unload();
+  }
+  holder.setPortOpen(false);
 }
 
 TEST_F(PortChoice, CancelKeepsThePortAndTheSettings) {

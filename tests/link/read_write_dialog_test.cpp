@@ -12,6 +12,9 @@
 #include "firmware/frmFlashSoft.h"
 #include "firmware/modFlashSoft.h"
 #include "link/dialogs/frmCommun.h"
+#include "link/dialogs/frmToolCom.h"
+#include "link/modCommun.h"
+#include "link/transfer.h"
 #include "link/protocol.h"
 #include "link/wholeradio.h"
 #include "platform/widgets/combobox.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,6 +58,7 @@ class ReadWriteDialog : public RadioBench {
     ASSERT_TRUE(folder.ship(QStringLiteral("dravenk.def")));
     ASSERT_TRUE(folder.ship(QStringLiteral("dhcpqec.def")));
     RadioBench::SetUp();
+    frmCommun::FollowLink();  // as the start-up does
     modGbkHanZi::InitGbkHanZi();
     modChMem::InitVolumeSeqTbl();
     gvarSoftVerList.clear();
@@ -69,7 +74,10 @@ class ReadWriteDialog : public RadioBench {
     radio.setFlash(0, radioImage);
   }
   void TearDown() override {
+    frmCommun::FollowLink(false);
     frmCommun::unload();
+    frmToolCom::unload();
+    modCommun::SetPortDialog({});
     frmFlashSoft::unload();
     modWholeRadio::SetFirmwareChoice(nullptr);
     frmChMem::unload();
@@ -88,6 +96,14 @@ class ReadWriteDialog : public RadioBench {
     QObject::connect(&linkEvents(), &LinkEvents::comStatus, &listener, std::move(f));
   }
   static QString gridText(int row, int col) { return frmChMem::get().vsfgGridCh->displayText(row, col); }
+  // Enter as the user presses it: to the control with the focus.
+  static void pressEnter(frmCommun& d) {
+    QWidget* target = d.focusWidget() ? d.focusWidget() : &d;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
 };
 
 TEST_F(ReadWriteDialog, AReadShowsTheRadiosChannelsAndHidesTheDialog) {
@@ -198,6 +214,7 @@ TEST_F(ReadWriteDialog, TheStopBoxShowsAfterFailedAttemptsAndEndsTheTransfer) {
 
 TEST_F(ReadWriteDialog, ClosingDuringATransferStopsItInstead) {
   const QByteArray before = imageBytes(0, kImageSize);
+  radio.setReplyDelay(20);  // the stop comes while the link waits for the radio
   frmCommun& d = open(Mode::Read);
   bool refused = false;
   atEveryStatus([&](const QString& text) {
@@ -281,12 +298,135 @@ TEST_F(ReadWriteDialog, AnErrorDuringAWriteEndsItAsAFailedWrite) {
   EXPECT_EQ(gintCommunBusy, 0);
   EXPECT_EQ(gintUserCom, 0);
   EXPECT_TRUE(d.cmdWrite->isEnabled());
-  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.lblComStatus->text(), QStringLiteral("Write Fail"));
   EXPECT_TRUE(modShowErr::Notices().contains(QStringLiteral("frmCommun->cmdWrite_Click")));
   EXPECT_EQ(radio.frameCount(protocol::kDataPageWrite), 0);
   // It closes like any idle dialog.
+  EXPECT_TRUE(d.close());
+}
+
+TEST_F(ReadWriteDialog, AWriteThatFailsStaysOnShowUntilTheUserClosesIt) {
+  // The radio takes the first pages, then refuses every further page.
+  radio.changeReplyByte(protocol::kDataPageWrite, -1, 1, 1000, 3);
+  frmCommun& d = open(Mode::Write);
+  d.cmdWrite->click();
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_GE(radio.frameCount(protocol::kDataPageWrite), 4);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.lblComStatus->text(), QStringLiteral("Write Fail"));
+  EXPECT_EQ(seen.userWrites, 0);
+  // idle, ready to try again
+  EXPECT_EQ(gintCommunBusy, 0);
+  EXPECT_TRUE(d.cmdWrite->isEnabled());
+  EXPECT_EQ(d.focusWidget(), d.cmdWrite);
+  EXPECT_FALSE(d.imgGreen->isVisible());
+  EXPECT_FALSE(d.chkStopCom->isVisible());
+  testing_support::screenshot(d, QStringLiteral("read_write_dialog_write_failed"));
+  EXPECT_TRUE(d.close());
+}
+
+TEST_F(ReadWriteDialog, AfterAFailedReadEnterTriesAgain) {
+  // The first read breaks off at page 52 and fails each of its 25 attempts; the radio then
+  // answers as it should.
+  radio.changeReplyByte(protocol::kDataPageRead, -1, 1, 25, 2);
+  frmCommun& d = open(Mode::Read);
+  d.activateWindow();
+  d.cmdRead->click();
+  ASSERT_TRUE(d.isVisible());
+  EXPECT_EQ(d.lblComStatus->text(), QStringLiteral("Read Failed"));
+  EXPECT_EQ(d.focusWidget(), d.cmdRead);
+  EXPECT_EQ(gridText(1, 1), QString());
+
+  pressEnter(d);
+  EXPECT_EQ(gintComErr, 0);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(gridText(1, 1), QStringLiteral("435.02500"));
+}
+
+TEST_F(ReadWriteDialog, AReadWhoseReleaseIsNotAnsweredIsADoneRead) {
+  // Every answer to the release (a control frame) comes back wrong.
+  radio.changeReplyByte(protocol::kControl, 0, 1, 1000);
+  frmCommun& d = open(Mode::Read);
+  QStringList texts;
+  atEveryStatus([&](const QString& text) { texts << text; });
+  d.cmdRead->click();
+  EXPECT_EQ(gintComErr, -1);  // the release's outcome
+  EXPECT_GE(radio.frameCount(protocol::kControl), 1);
+  EXPECT_EQ(texts.last(), QStringLiteral("Communication failed"));
+  // The pages were read: they stay, are shown, and the dialog hides as after a success.
+  EXPECT_FALSE(d.isVisible());
+  for (int n : {1, 2}) EXPECT_EQ(imageBytes(chRecordAddress(n), 8), radio.flash().mid(chRecordAddress(n), 8));
+  EXPECT_EQ(gridText(2, 2), QStringLiteral("452.56250"));
+}
+
+TEST_F(ReadWriteDialog, WhatALinkTransferSaysBeforeTheFirstOpeningLoadsTheDialogHidden) {
+  modMain::WriteIniDat(QStringLiteral("Soft"), QStringLiteral("Update"), QStringLiteral("1"), gstrDefFile);
+  ASSERT_FALSE(frmCommun::loaded());
+  // A factory transfer whose first hellos go unanswered: the stop box shows.
+  radio.ignoreHellos(3);
+  EXPECT_TRUE(modCommun::RunTransfer([] { modCommun::ComProcSeq(helloScript()); }));
+  ASSERT_EQ(gintComErr, 0);
+  ASSERT_TRUE(frmCommun::loaded());
+  frmCommun& d = frmCommun::get();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.lblComStatus->text(), QStringLiteral("Communication success"));
+  EXPECT_TRUE(d.chkStopCom->isVisibleTo(&d));
+  // its load read the automatic-update setting
+  EXPECT_EQ(gintAutoUpdate, -1);
+  EXPECT_TRUE(d.chkAutoUpdate->isChecked());
+
+  // Closed while idle it goes; the next text loads it again.
   d.show();
   EXPECT_TRUE(d.close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(frmCommun::loaded());
+  modCommun::ComProcSeq(helloScript());
+  ASSERT_TRUE(frmCommun::loaded());
+  EXPECT_EQ(frmCommun::get().lblComStatus->text(), QStringLiteral("Communication success"));
+}
+
+TEST_F(ReadWriteDialog, APortThatDoesNotOpenEndsTheTransferWithItsFailureText) {
+  gintLanguage = 1;
+  modSoftFace::InitSoftFaceStr();
+  const QString missing = folder.path(QStringLiteral("no-port-1"));
+  pointPort(folder, 1, missing);
+  // The real port dialog asks; the user moves it aside and keeps the port with OK, then,
+  // asked again, cancels.
+  modCommun::SetPortDialog([] { return frmToolCom::ShowModal(nullptr); });
+  QStringList failures;
+  QList<QPoint> places;
+  std::function<void()> answer = [&] {
+    frmToolCom* p = frmToolCom::ifLoaded();
+    if (!p || !p->isVisible()) {
+      QTimer::singleShot(10, &listener, answer);
+      return;
+    }
+    failures << p->lblFailure->text();
+    places << p->pos();
+    if (places.size() == 1) {
+      p->move(150, 100);
+      p->cmdOk->click();
+      QTimer::singleShot(10, &listener, answer);
+    } else {
+      testing_support::screenshot(*p, QStringLiteral("port-dialog-failure-chinese"));
+      p->cmdCancel->click();
+    }
+  };
+  QTimer::singleShot(10, &listener, answer);
+  frmCommun& d = open(Mode::Read);
+  d.cmdRead->click();
+
+  ASSERT_EQ(failures.size(), 2);
+  EXPECT_EQ(failures.first(), QStringLiteral("COM1: %1：设备不存在").arg(missing));
+  EXPECT_EQ(places.last(), QPoint(150, 100));
+  // The read ends with its failure text and stays on show.
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.lblComStatus->text(), QStringLiteral("读取失败"));
+  EXPECT_EQ(gintCommunBusy, 0);
+  EXPECT_FALSE(modCommun::TransferRunning());
 }
 
 TEST_F(ReadWriteDialog, AfterAWriteTheNextSerialNumberComesOnlyWhenTheListIsShown) {
@@ -334,17 +474,68 @@ TEST_F(ReadWriteDialog, TheMainWindowsEntryShowsItModallyUntilItHidesItself) {
   EXPECT_EQ(gintStopCom, 0);
 }
 
-TEST_F(ReadWriteDialog, InSimplifiedChinese) {
-  gintLanguage = 1;
+// Every text of the dialog fits its control in each language, in the fonts the start-up
+// chooses for it.
+class ReadWriteDialogTexts : public ReadWriteDialog, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReadWriteDialogTexts, FitTheirControls) {
+  const int language = GetParam();
+  if (language != 3 && QFontDatabase::families(language == 1 ? QFontDatabase::SimplifiedChinese
+                                                              : QFontDatabase::TraditionalChinese)
+                           .isEmpty())
+    GTEST_SKIP() << "no font with Chinese characters is installed (fonts-wqy-microhei)";
+  gintLanguage = static_cast<std::int16_t>(language);
   modSoftFace::InitSoftFaceStr();
+  const QString faceFont = gstrFaceFont;
+  gstrFaceFont = language == 1 ? QStringLiteral("宋体") : QStringLiteral("Times New Roman");
+  struct PutBack {
+    QString font;
+    ~PutBack() { gstrFaceFont = font; }
+  } putBack{faceFont};
   frmCommun& d = open(Mode::Write);
-  EXPECT_EQ(d.windowTitle(), softFace(102));
-  EXPECT_EQ(d.chkStopCom->text(), QStringLiteral("停止通信"));
   d.chkStopCom->setVisible(true);
-  gintComPercent = 40;
-  d.setStatus(softFace(76));
   d.imgGreen->setVisible(true);
-  testing_support::screenshot(d, QStringLiteral("read_write_dialog_chinese"));
+  QApplication::processEvents();
+  const QSize size = d.size();
+
+  // The status line: each text the link or the dialog shows, wrapped at words, fits whole.
+  QStringList texts;
+  for (int n : {69, 76, 77, 78, 165, 166, 169, 173}) texts << softFace(n);
+  texts << softFace(126) + QStringLiteral("100 %") << softFace(125) + QStringLiteral("100 %")
+        << softFace(177) + QStringLiteral(" 25") << softFace(168) + QStringLiteral(" 25");
+  for (const QString& text : texts) {
+    d.setStatus(text);
+    const QRect room = d.lblComStatus->contentsRect();
+    const QRect needs = d.lblComStatus->fontMetrics().boundingRect(
+        QRect(room.topLeft(), QSize(room.width(), 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    EXPECT_LE(needs.width(), room.width()) << text.toStdString();
+    EXPECT_LE(needs.height(), room.height()) << text.toStdString();
+  }
+  // The captioned controls are as large as their texts need; the frame as wide as its title.
+  auto fits = [](QWidget* w) {
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    EXPECT_GE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+  };
+  fits(d.chkStopCom);
+  fits(d.cmdWrite);
+  EXPECT_GE(d.fraOne->width(), d.fraOne->fontMetrics().horizontalAdvance(d.fraOne->title()) + 16);
+  // Nothing moves as texts and boxes come and go.
+  EXPECT_EQ(d.size(), size);
+  open(Mode::Read);
+  QApplication::processEvents();
+  fits(d.cmdRead);
+  fits(d.chkStopCom);
+  open(Mode::Write);
+  // The uncaptioned update box says what it does.
+  const char* const tipWord[] = {"固件", "韌體", "firmware"};
+  EXPECT_TRUE(d.chkAutoUpdate->toolTip().contains(QString::fromUtf8(tipWord[language - 1])));
+
+  d.setStatus(softFace(69));
+  testing_support::screenshot(d, QStringLiteral("read_write_dialog_texts_%1").arg(language));
+  d.setStatus(softFace(76));
+  testing_support::screenshot(d, QStringLiteral("read_write_dialog_communicating_%1").arg(language));
 }
+
+INSTANTIATE_TEST_SUITE_P(Language, ReadWriteDialogTexts, ::testing::Values(1, 2, 3));
 
 }  // namespace

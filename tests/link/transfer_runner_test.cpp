@@ -6,6 +6,7 @@
 #include "link/protocol.h"
 #include "link/transfer.h"
 #include "platform/errortrap.h"
+#include "platform/serialport.h"
 
 namespace {
 
@@ -57,6 +58,42 @@ TEST_F(Runner, AStepAskedForWhileAnotherRunsFailsAtOnce) {
   EXPECT_EQ(gintComErr, 0);  // the running step goes on
   EXPECT_EQ(radio.frameCount(protocol::kHello), 1);
   EXPECT_EQ(seen.events, (QStringList{"ReadFlash started", "ReadFlash ended ok"}));
+}
+
+TEST_F(Runner, ThePortStaysLockedAgainstOthersFromTheFirstStepToTheLast) {
+  // Another program (or a second copy of this one) tries to take the port between the steps.
+  platform::SerialPort other;
+  other.setResolver([this](int) { return radio.devicePath(); });
+  auto othersTry = [&other] {
+    const bool took = platform::runQuietly([&] { other.setPortOpen(true); });
+    if (took) other.setPortOpen(false);
+    return took;
+  };
+  QList<bool> takenBetweenSteps;
+  const bool ran = modCommun::RunTransfer([&] {
+    modCommun::ComProcSeq(helloScript());
+    takenBetweenSteps << othersTry();
+    modCommun::ComReadFlash(modCommun::PageSet().set(50));
+    takenBetweenSteps << othersTry();
+    modCommun::ComProcSeq(helloScript());
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(gintComErr, 0);
+  EXPECT_EQ(takenBetweenSteps, (QList<bool>{false, false}));
+  // Over: the port is closed and free again.
+  EXPECT_FALSE(linkPort().PortOpen());
+  EXPECT_TRUE(othersTry());
+
+  // Steps outside a transfer each give the port back, and a transfer that ends by an error too.
+  modCommun::ComProcSeq(helloScript());
+  EXPECT_TRUE(othersTry());
+  EXPECT_THROW(modCommun::RunTransfer([] {
+                 modCommun::ComProcSeq(helloScript());
+                 throw platform::RuntimeError(QStringLiteral("broken"));
+               }),
+               platform::RuntimeError);
+  EXPECT_FALSE(linkPort().PortOpen());
+  EXPECT_TRUE(othersTry());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -62,6 +63,12 @@ TEST_P(StartUp, ShowsTheMainWindowWithTheTemplateInBandPreset12) {
   EXPECT_EQ(gstrFreBandColor0, "16711680");
   EXPECT_EQ(gstrFreBandColor1, "16576");
   EXPECT_EQ(setting("Soft", "Update"), "0") << "every start since 1 October 2013, 9 h";
+  // the read/write dialog, loaded hidden, has read it and follows the link from now on
+  ASSERT_TRUE(frmCommun::loaded());
+  EXPECT_FALSE(frmCommun::get().isVisible());
+  EXPECT_FALSE(frmCommun::get().chkAutoUpdate->isChecked());
+  emit linkEvents().comStatus(softFace(77));
+  EXPECT_EQ(frmCommun::get().lblComStatus->text(), softFace(77));
   for (std::uint8_t b : gbytNewRdWrCode) EXPECT_EQ(b, 0xFF);
   testing_support::screenshot(w, QStringLiteral("started_%1").arg(language));
 }

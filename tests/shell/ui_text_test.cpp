@@ -137,7 +137,13 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     {823, "13--Squelch Off"}, {824, "14--VFO+CH Switch"}, {825, "15--LED Switch"},
     {826, "16--Squelch Off Momentary"}, {827, "17--1750Hz"}, {879, "Set Volume"}, {880, "Volume"},
     {881, "Level"}, {882, "Default"}, {883, "Use This Set"}, {884, "OK"}, {885, "Volume Mode 2"},
-    // the program's own messages
+    // the program's own texts
+    {970, "Automatic firmware update: when ticked, a write may update the radio's firmware if the program has a newer version for its model."},
+    {971, "%1: permission denied. Your user needs access to this device (on most systems, membership of the dialout group)."},
+    {972, "%1: no such device"},
+    {973, "%1: in use by another program"},
+    {974, "%1: not a serial device"},
+    {975, "%1: no serial device for this number"},
     {990, "The program could not finish starting: %1\nSome functions may not work; please exit and start the program again."},
     {991, "The help file could not be opened:\n%1"},
     {992, "The language could not be stored; the settings file cannot be written:\n%1\nThe language stays as it is."},
@@ -154,7 +160,7 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     EXPECT_EQ(t[index], utf8(text)) << "entry " << index;
     given.insert(index);
   }
-  EXPECT_EQ(given.size(), 379u);
+  EXPECT_EQ(given.size(), 385u);
   for (int i = 0; i < kSoftFaceSize; ++i) {
     if (!given.count(i)) {
       EXPECT_TRUE(t[i].isEmpty()) << "entry " << i;
