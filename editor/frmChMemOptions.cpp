@@ -48,14 +48,13 @@ void frmChMem::InitOpt() {
   // loading ends.
   gintOptLoading = -1;
   const auto loaded = qScopeGuard([] { gintOptLoading = 0; });
-  modShowErr::Trap(QStringLiteral("frmChMem->InitOpt"), [this] {
-    // a control that cannot load leaves the others
-    for (const options::ControlRef& c : options::LoadOrder())
-      if (const options::Row* row = options::FindRow(c.kind, c.index))
-        platform::runQuietly([this, row] { loadControl(*row); });
-    // the read/write password is only shown: its bytes stay the radio's until it is edited
-    modChMem::ShowRdWrCode();
-  });
+  const QString location = QStringLiteral("frmChMem->InitOpt");
+  // a control that cannot load is reported and leaves the others
+  for (const options::ControlRef& c : options::LoadOrder())
+    if (const options::Row* row = options::FindRow(c.kind, c.index))
+      modShowErr::Trap(location, [this, row] { loadControl(*row); });
+  // the read/write password is only shown: its bytes stay the radio's until it is edited
+  modShowErr::Trap(location, [] { modChMem::ShowRdWrCode(); });
 }
 
 void frmChMem::SetOptList() {

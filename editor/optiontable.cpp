@@ -1,6 +1,7 @@
 #include "editor/optiontable.h"
 
 #include "charset/chartexts.h"
+#include "core/optiongrids.h"
 #include "core/dtmf.h"
 #include "core/program.h"
 #include "core/textfields.h"
@@ -415,6 +416,43 @@ const std::vector<ControlRef>& LoadOrder() {
     return o;
   }();
   return order;
+}
+
+Family FamilyOf(const Row& row) {
+  const Rule& r = row.rule;
+  if (row.kind == Kind::Grid) return Family::List;
+  if (HoldsText(row.kind)) return r.coding == Coding::None ? Family::None : Family::Text;
+  if (row.kind == Kind::KeyList) return Family::List;
+  if (r.companion >= 0) return Family::CompanionByte;
+  switch (r.coding) {
+    case Coding::None:
+      return Family::None;
+    case Coding::Volume:
+      return Family::TableLookUp;
+    case Coding::Index:
+      if (r.mask != 0xFF) return row.kind == Kind::Check ? Family::OnOffBit : Family::BitField;
+      return r.writeBack ? Family::IndexWithRange : Family::IndexWithoutRange;
+    case Coding::Codes:
+      if (r.mask != 0xFF) return Family::BitField;
+      return row.kind == Kind::Check || r.codes == std::vector<int>{0, 1} ? Family::OnOffByte : Family::Code;
+    default:
+      return Family::Text;
+  }
+}
+
+std::vector<int> LoadWrites(const Row& row) {
+  std::vector<int> at;
+  const Rule& r = row.rule;
+  if (row.kind == Kind::Grid) {
+    if (row.index == 2)  // the two-tone list: time A, time B and the interval of each record
+      for (int n = 0; n < kTwoToneRecords; ++n)
+        for (int offset : {2, 5, 6}) at.push_back(kTwoToneAddress + 8 * n + offset);
+    return at;
+  }
+  if ((r.coding == Coding::Index || r.coding == Coding::Codes) && r.writeBack && r.fallback >= 0)
+    at.push_back(r.address);
+  if (r.companion >= 0) at.push_back(r.companion);
+  return at;
 }
 
 QStringList ListItems(const Row& row) {

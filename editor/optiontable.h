@@ -162,6 +162,30 @@ struct ControlRef {
 };
 const std::vector<ControlRef>& LoadOrder();
 
+// The families of load rules: what loading a control does with the value the image holds,
+// and what it writes back into the image.
+enum class Family {
+  None,               // no rule: the control is not loaded
+  IndexWithRange,     // the byte is the index; a byte above the last index becomes the default,
+                      // written back
+  IndexWithoutRange,  // the byte is the index (a list covering every byte, or a value without
+                      // an entry shown as none); nothing written
+  BitField,           // bits of a shared byte select the index; nothing written
+  OnOffByte,          // non-zero shows on; the rows so marked write 1 over it
+  OnOffBit,           // one bit shows on or off; nothing written
+  Code,               // a byte that is one of a few codes selects its index; another byte
+                      // shows the default, whose code is written back where the row says so
+  CompanionByte,      // the field decides its partner byte, written on every load
+  TableLookUp,        // the byte's place in the volume step table; nothing written
+  List,               // a key list (a function beyond the list becomes item 0, written back) or
+                      // the two-tone list (times beyond their range become their defaults,
+                      // written back); the FM-radio list and the phone book write nothing
+  Text,               // the field decoded into its box; nothing written
+};
+Family FamilyOf(const Row& row);
+// The image bytes that loading the row may write (empty for most rows).
+std::vector<int> LoadWrites(const Row& row);
+
 // The entries of a row's list in the current language (gstrSoftFace).
 QStringList ListItems(const Row& row);
 
