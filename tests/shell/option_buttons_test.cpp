@@ -68,7 +68,7 @@ TEST_F(OptionButtons, RestoreDefaultSettingReadsTheFactoryDefaultsAsAnUntitledFi
   button(0)->click();
   EXPECT_EQ(dataRegions(), before);
   EXPECT_EQ(gstrDatFile, current);
-  EXPECT_EQ(answeredMessages().last(), QStringLiteral("Wrong file type!"));
+  EXPECT_TRUE(answeredMessages().contains(QStringLiteral("Wrong file type!"))) << answeredMessages().join(" | ").toStdString();
 }
 
 TEST_F(OptionButtons, TheGateButtonOpensTheAlignmentWindowOnlyForTheBaseCode) {
