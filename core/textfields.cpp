@@ -7,6 +7,7 @@
 #include "core/modShowErr.h"
 #include "platform/errortrap.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -69,8 +70,8 @@ QString trimEnd(QString text) {
 }
 
 void writeDigits(int address, const QString& text) {
-  const auto codes = encode(text, 5, 10);
-  for (int i = 0; i < 5; ++i) imageByte(address + i) = static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)]);
+  const auto digits = modChMem::PasswordDigits(text);
+  std::copy(digits.begin(), digits.end(), &imageByte(address));
 }
 
 }  // namespace
@@ -119,22 +120,49 @@ void PhoneBookNameShow(int entry) {
                                                   nameText(kPhoneBookName + 8 * (entry - 1)));
 }
 
+std::array<std::uint8_t, 5> PowerOnMsgCodes(const QString& text) {
+  std::array<std::uint8_t, 5> out{};
+  const auto codes = encode(text.toUpper(), 5, 45);
+  std::copy(codes.begin(), codes.end(), out.begin());
+  return out;
+}
+
+std::array<std::uint8_t, 5> PasswordDigits(const QString& text) {
+  std::array<std::uint8_t, 5> out{};
+  const auto codes = encode(text, 5, 10);
+  std::copy(codes.begin(), codes.end(), out.begin());
+  return out;
+}
+
+QString PowerOnMsgText(const std::uint8_t* bytes) { return trimEnd(shownCodes(bytes)); }
+
+QString PowerOnCodeText(const std::uint8_t* bytes) {
+  QString text;
+  for (int i = 0; i < 5; ++i)
+    if (bytes[i] <= 9) text += QChar(u'0' + bytes[i]);  // a gap is skipped
+  return text;
+}
+
+QString FullResetCodeText(const std::uint8_t* bytes) {
+  QString text;
+  for (int i = 0; i < 5 && bytes[i] <= 9; ++i) text += QChar(u'0' + bytes[i]);  // the first gap ends it
+  return text;
+}
+
 void PowerOnMsgToSave() {
   modShowErr::Trap(QStringLiteral("modChMem->PowerOnMsgToSave"), [] {
     ChMemView& view = chmem::view();
-    const auto a = encode(view.Pc(8).Text().toUpper(), 5, 45);
-    const auto b = encode(view.Pc(9).Text().toUpper(), 5, 45);
-    for (int i = 0; i < 5; ++i) {
-      imageByte(kPowerOnMsgA + i) = static_cast<std::uint8_t>(a[static_cast<std::size_t>(i)]);
-      imageByte(kPowerOnMsgB + i) = static_cast<std::uint8_t>(b[static_cast<std::size_t>(i)]);
-    }
+    const auto a = PowerOnMsgCodes(view.Pc(8).Text());
+    const auto b = PowerOnMsgCodes(view.Pc(9).Text());
+    std::copy(a.begin(), a.end(), &imageByte(kPowerOnMsgA));
+    std::copy(b.begin(), b.end(), &imageByte(kPowerOnMsgB));
   });
 }
 
 void ShowPowerOnMsg() {
   ChMemView& view = chmem::view();
-  view.Pc(8).setText(trimEnd(nameText(kPowerOnMsgA)));
-  view.Pc(9).setText(trimEnd(nameText(kPowerOnMsgB)));
+  view.Pc(8).setText(PowerOnMsgText(&imageByte(kPowerOnMsgA)));
+  view.Pc(9).setText(PowerOnMsgText(&imageByte(kPowerOnMsgB)));
   view.Pc(9).caretToEnd();
 }
 
@@ -142,23 +170,8 @@ void PowerOnCodeToSave() { writeDigits(kPowerOnCode, chmem::view().Pc(10).Text()
 
 void FullResetCodeToSave() { writeDigits(kFullResetCode, chmem::view().Pc(11).Text()); }
 
-void ShowPowerOnCode() {
-  QString text;
-  for (int i = 0; i < 5; ++i) {
-    const int v = imageByte(kPowerOnCode + i);
-    if (v <= 9) text += QChar(u'0' + v);  // a gap is skipped
-  }
-  chmem::view().Pc(10).setText(text);
-}
+void ShowPowerOnCode() { chmem::view().Pc(10).setText(PowerOnCodeText(&imageByte(kPowerOnCode))); }
 
-void ShowFullResetCode() {
-  QString text;
-  for (int i = 0; i < 5; ++i) {
-    const int v = imageByte(kFullResetCode + i);
-    if (v > 9) break;  // the first gap ends the password
-    text += QChar(u'0' + v);
-  }
-  chmem::view().Pc(11).setText(text);
-}
+void ShowFullResetCode() { chmem::view().Pc(11).setText(FullResetCodeText(&imageByte(kFullResetCode))); }
 
 }  // namespace modChMem

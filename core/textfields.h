@@ -38,6 +38,18 @@ void ChNameCharShow(int channel);
 void PhoneBookCallIdShow(int entry);
 void PhoneBookNameShow(int entry);
 
+// The five bytes of a power-on message typed as text (upper-cased; the display set's characters
+// among the first five, spaces appended, packed to the front, 255 after them; an empty text
+// gives five 255), and of a password (its digits as values 0..9 the same way).
+std::array<std::uint8_t, 5> PowerOnMsgCodes(const QString& text);
+std::array<std::uint8_t, 5> PasswordDigits(const QString& text);
+// The text of five stored bytes, as the boxes show it: a power-on message (codes 0..44 as their
+// characters, other bytes as blanks, trailing blanks removed); the power-on password (every
+// digit value, gaps skipped); the full-reset password (the digits up to the first gap).
+QString PowerOnMsgText(const std::uint8_t* bytes);
+QString PowerOnCodeText(const std::uint8_t* bytes);
+QString FullResetCodeText(const std::uint8_t* bytes);
+
 // The power-on messages (option boxes 8 and 9) and the two passwords (boxes 10 and 11).
 void PowerOnMsgToSave();
 void ShowPowerOnMsg();

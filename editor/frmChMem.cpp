@@ -35,13 +35,6 @@ namespace {
 
 QString loc(const char* procedure) { return QStringLiteral("frmChMem->") + QLatin1String(procedure); }
 
-// The DTMF fields of option boxes 4..7: address and length.
-struct DtmfField {
-  int address;
-  int length;
-};
-constexpr DtmfField kDtmfFields[4] = {{0xE100, 16}, {0xE110, 16}, {0xE120, 10}, {0xE130, 10}};
-
 }  // namespace
 
 frmChMem::frmChMem() {
@@ -266,80 +259,6 @@ void frmChMem::txtFreBand_LostFocus(int index) {
   modShowErr::Trap(loc("txtFreBand_LostFocus"), [index] {
     modChMem::FreBandSol(index);
     modChMem::SoftDisplay();
-  });
-}
-
-void frmChMem::InitOpt() {
-  // The page now shows the image afresh (a radio read, Open, New, a band change): a tone still
-  // being entered belongs to the data shown before and would land in another channel's record
-  // at the next click, so it is dropped (before the combo hides: losing the focus commits).
-  gintCtdcsEditRow = 0;
-  gintCtdcsEditCol = 0;
-  hideToneCombo();
-  gintOptLoading = -1;
-  modShowErr::Trap(loc("InitOpt"), [this] {
-    // The option combos, the VOX levels, the key lists; a control that cannot load leaves the
-    // others.
-    for (const options::ControlRef& c : options::LoadOrder())
-      if (const options::Row* row = options::FindRow(c.kind, c.index))
-        platform::runQuietly([this, row] { loadControl(*row); });
-    // DTMF strings of option boxes 4..7; the 10-byte fields show their own bytes only.
-    for (int i = 4; i <= 7; ++i) {
-      const DtmfField& f = kDtmfFields[i - 4];
-      gintDtmfCode.fill(255);
-      for (int k = 0; k < f.length; ++k)
-        gintDtmfCode[static_cast<std::size_t>(k)] = gbytIicDat.at(static_cast<std::size_t>(f.address + k));
-      modChMem::AsciiToTxt();
-      txtPc[static_cast<std::size_t>(i)]->setText(gstrDtmfText);
-    }
-    StunTypeEnable();
-    for (int e = 1; e <= kPhoneBookEntries; ++e) {
-      modChMem::PhoneBookCallIdShow(e);
-      modChMem::PhoneBookNameShow(e);
-    }
-    modTwoTone::ShowTwoTone();
-    modRadioCh::ShowRadioCh();
-    modChMem::ShowEmbedInfo();
-    modChMem::ShowPowerOnMsg();
-    modChMem::ShowPowerOnCode();
-    modChMem::ShowFullResetCode();
-    modChMem::ShowRdWrCode();
-  });
-  gintOptLoading = 0;
-}
-
-void frmChMem::txtPc_Change(int index) {
-  if (gintOptLoading == -1) return;
-  // Failures end the handler quietly, keeping what it wrote.
-  platform::runQuietly([this, index] {
-    platform::TextBox* box = txtPc.at(static_cast<std::size_t>(index));
-    if (index == 2 || index == 3) {
-      const auto codes = modChMem::CharTableCodes(box->Text(), 16);
-      const int a = kEmbedInfoAddress + 32 * (index - 2);
-      for (int i = 0; i < 16; ++i) {
-        gbytIicDat.at(static_cast<std::size_t>(a + 2 * i)) = static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)] & 0xFF);
-        gbytIicDat.at(static_cast<std::size_t>(a + 2 * i + 1)) = static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)] >> 8);
-      }
-      modChMem::ShowEmbedInfo();
-    } else if (index >= 4 && index <= 7) {
-      box->setText(modChMem::DelInvalidChar(box->Text(), 0));
-      box->caretToEnd();
-      modChMem::TextToAscii(box->Text());
-      if (index == 7) StunTypeEnable();
-      const DtmfField& f = kDtmfFields[index - 4];
-      for (int k = 0; k < f.length; ++k)
-        gbytIicDat.at(static_cast<std::size_t>(f.address + k)) =
-            static_cast<std::uint8_t>(gintDtmfCode[static_cast<std::size_t>(k)]);
-    } else if (index == 8 || index == 9) {
-      modChMem::PowerOnMsgToSave();
-      modChMem::ShowPowerOnMsg();
-    } else if (index == 10) {
-      modChMem::PowerOnCodeToSave();
-      modChMem::ShowPowerOnCode();
-    } else if (index == 11) {
-      modChMem::FullResetCodeToSave();
-      modChMem::ShowFullResetCode();
-    }
   });
 }
 

@@ -67,7 +67,11 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void cboFrequency_Click();
   void txtFreBand_Change(int index);
   void txtFreBand_LostFocus(int index);
+  // An option check box, text box or auto-dial box changed: its value goes into the image at
+  // once (nothing while the options load); a text box then shows what its field holds.
+  void chkPc_Click(int index);
   void txtPc_Change(int index);
+  void txtAutoMem_Change(int index);
   void txtRdWrCode_Change();
   void txtNewRdWrCode_Change();
   void chkNewRdWrCode_Click();
@@ -176,11 +180,17 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   int controlValue(const options::Row& row) const;
   void showValue(const options::Row& row, int value);
   void applyEffect(const options::Row& row, int value, bool storing);
+  // Yes/No before an option button replaces what the window holds; true on Yes.
+  bool askBeforeReplacing();
+  // The text path of the same table: a text box's row is stored from its text and shown again
+  // from the image (exact: always; otherwise only when the shown text differs from the box's
+  // by more than blanks at its end, so a blank being typed stays).
+  platform::TextBox* textBox(const options::Row& row) const;
+  void storeText(const options::Row& row);
+  void showText(const options::Row& row, bool exact);
   // Empties a key list and fills it with its functions, none ticked.
   void fillKeyList(const options::Row& row);
   std::int16_t gintSkKeyBusy = 0;  // -1 while listSkKey_Click changes the ticks of its list
-  // The stun-type combo takes input only while the stun code has more than 2 characters.
-  void StunTypeEnable();
   bool voxDefaulting_ = false;
   // Channel grid editing.
   void frequencyEntry(int row, int col);

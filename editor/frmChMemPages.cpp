@@ -125,9 +125,13 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       control = box;
       break;
     }
-    case Kind::Check:
-      control = chkPc.at(i) = new QCheckBox;
+    case Kind::Check: {
+      auto* box = new QCheckBox;
+      chkPc.at(i) = box;
+      connect(box, &QCheckBox::toggled, this, [this, index = row.index] { chkPc_Click(index); });
+      control = box;
       break;
+    }
     case Kind::Text:
     case Kind::AutoDial: {
       auto* box = new platform::TextBox;
@@ -142,6 +146,7 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
         txtAutoMem.at(i) = box;
         caption = label(lblAutoMem.at(i));
         caption->setText(QString::number(row.index + 1));
+        connect(box, &platform::TextBox::Change, this, [this, index = row.index] { txtAutoMem_Change(index); });
       }
       control = box;
       break;

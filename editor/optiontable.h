@@ -57,12 +57,19 @@ enum class Look {
   RomanBold105,   // "Times New Roman" 10.5 pt bold
 };
 
-// How a control's value is kept in the image.
+// How a control's value is kept in the image. A list or a check box has an index as its value
+// (a check box 0 unticked, 1 ticked); a text box its text.
 enum class Coding {
   None,    // not at all (a combo without items, a control whose rule is elsewhere)
   Index,   // the field holds the list index
   Codes,   // the field holds codes[index]
   Volume,  // the byte holds the volume step table's entry of the index
+  // Texts from address on:
+  Dtmf,         // one byte per key, `bytes` of them, 0xFF after the last (core/dtmf.h)
+  CharTable,    // 16 codes of the character table, low byte first (an embedded message line)
+  DisplaySet,   // 5 codes of the display set (a power-on message, core/textfields.h)
+  Digits,       // 5 digit values, shown with gaps skipped (the power-on password)
+  DigitsToGap,  // 5 digit values, shown up to the first gap (the full-reset password)
 };
 
 struct Rule {
@@ -74,13 +81,20 @@ struct Rule {
   int fallback = -1;         // index shown for a field outside the accepted values; -1: none
   bool writeBack = false;    // loading puts the fallback's value into the image
   bool repairOnBuild = false;  // building the lists applies the range rule to the image too
+  int bytes = 0;             // Dtmf: the field's length
+  // A byte that follows the field: every load and every store write companionCodes[index]
+  // into it (after the field itself); -1 none.
+  int companion = -1;
+  std::vector<int> companionCodes;
 };
 
-// What a stored choice does to another control.
+// What a control's value does to another control, the partner (of kind partnerKind).
 enum class Effect {
   None,
-  EnablesPartner,  // the partner is enabled exactly while this index is not 0 (load and store)
+  EnablesPartner,  // the partner is enabled exactly while this control's value (its index, or
+                   // its text's length) is at least enablesFrom (load and store)
   SelectsPartner,  // the partner is set to the same index (store), which runs its own store
+  StoresPartner,   // storing this text stores the partner's text too (store)
 };
 
 // A piece of a list: the UI texts text..toText, or one item per number n of numbers, made
@@ -111,7 +125,9 @@ struct Row {
   Look look = Look::Window;
   Look labelLook = Look::Window;
   Effect effect = Effect::None;
+  Kind partnerKind = Kind::Combo;
   int partner = -1;
+  int enablesFrom = 1;
   int byDefault = -1;   // the entry a Default button selects
   int length = 0;       // text boxes: the most characters
   bool secret = false;  // a password box: its text is masked
@@ -137,13 +153,38 @@ const std::vector<Row>& Rows();
 const std::vector<Frame>& Frames();
 // The row of a control, or nullptr.
 const Row* FindRow(Kind kind, int index);
-// The controls the option loading sets, in its order (the combos, then the VOX levels, then the
-// key lists).
+// The controls the option loading sets, in its order: the combos, the check boxes, the VOX
+// levels, the key lists, the DTMF texts, the auto-dial memories, the phone book, the two-tone
+// and FM-radio lists, the message, power-on and password texts.
 struct ControlRef {
   Kind kind;
   int index;
 };
 const std::vector<ControlRef>& LoadOrder();
+
+// The families of load rules: what loading a control does with the value the image holds,
+// and what it writes back into the image.
+enum class Family {
+  None,               // no rule: the control is not loaded
+  IndexWithRange,     // the byte is the index; a byte above the last index becomes the default,
+                      // written back
+  IndexWithoutRange,  // the byte is the index (a list covering every byte, or a value without
+                      // an entry shown as none); nothing written
+  BitField,           // bits of a shared byte select the index; nothing written
+  OnOffByte,          // non-zero shows on; the rows so marked write 1 over it
+  OnOffBit,           // one bit shows on or off; nothing written
+  Code,               // a byte that is one of a few codes selects its index; another byte
+                      // shows the default, whose code is written back where the row says so
+  CompanionByte,      // the field decides its partner byte, written on every load
+  TableLookUp,        // the byte's place in the volume step table; nothing written
+  List,               // a key list (a function beyond the list becomes item 0, written back) or
+                      // the two-tone list (times beyond their range become their defaults,
+                      // written back); the FM-radio list and the phone book write nothing
+  Text,               // the field decoded into its box; nothing written
+};
+Family FamilyOf(const Row& row);
+// The image bytes that loading the row may write (empty for most rows).
+std::vector<int> LoadWrites(const Row& row);
 
 // The entries of a row's list in the current language (gstrSoftFace).
 QStringList ListItems(const Row& row);
@@ -155,5 +196,16 @@ int Load(const Rule& rule, IicImage& image);
 // Writes the value of list index into the image: the whole byte, or the field merged into the
 // byte's other bits. An index the rule has no value for writes nothing.
 void Store(const Rule& rule, int index, IicImage& image);
+
+// The text a box shows for its field (trailing blanks removed where the field pads with them).
+QString LoadText(const Rule& rule, const IicImage& image);
+// What a box keeps of a typed text: a DTMF box its keys (digits, A..D, E for "*", F for "#",
+// the space, letters upper-cased); the others all of it.
+QString KeepTyped(const Rule& rule, const QString& text);
+// Writes a box's text into its field; a text that cannot fill it is cut or padded by the
+// field's own rule.
+void StoreText(const Rule& rule, const QString& text, IicImage& image);
+// Whether a control of this kind has a text as its value.
+bool HoldsText(Kind kind);
 
 }  // namespace options

@@ -53,6 +53,7 @@ mdifrmMain::mdifrmMain() {
   buildToolbar();
   buildStatusBar();
   ConnectLink();
+  ConnectChannelWindow();
 
   // The lock timers: the 30-second check runs from the window's creation on, the blink only
   // while the interface is locked.

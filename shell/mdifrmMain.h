@@ -114,6 +114,8 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
   void buildToolbar();
   void buildStatusBar();
   void ConnectLink();
+  // Answers the channel window's option buttons (editor/chmemhost.h).
+  void ConnectChannelWindow();
   // A message box of the program: UI text 70 as the title unless one is given.
   QMessageBox::StandardButton msgBox(const QString& text, QMessageBox::StandardButtons buttons,
                                      QMessageBox::Icon icon, const QString& title = QString());

@@ -5,6 +5,7 @@
 
 #include "core/chdisplay.h"
 #include "editor/optiontable.h"
+#include "support/image_bytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,14 +98,7 @@ void pick(QComboBox* box, int e) {
     box->setCurrentIndex(e);
 }
 
-// A byte pattern that differs from address to address, so merged bits show.
-void scramble(IicImage& image) {
-  std::uint32_t x = 0x12345678;
-  for (std::uint8_t& b : image) {
-    x = x * 1664525u + 1013904223u;
-    b = static_cast<std::uint8_t>(x >> 24);
-  }
-}
+using testing_support::scramble;  // a byte pattern that differs from address to address
 
 class OptionCombos : public ChannelWindowTest {
  protected:

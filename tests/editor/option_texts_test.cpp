@@ -56,7 +56,57 @@ TEST_F(OptionTexts, PowerOnMessagesAndPasswordsAreStoredAndShownAgain) {
   EXPECT_EQ(imageBytes(0xE717, 5), (std::vector<int>{1, 255, 2, 255, 255}));  // loading stores nothing
 }
 
+TEST_F(OptionTexts, ABlankTypedAtTheEndStaysWhileTyping) {
+  // Typed key by key: the blank between two words is not taken away before the second word.
+  const struct { int box; const char* keys; const char* shown; int address; std::vector<int> stored; } cases[] = {
+      {2, "H I", "H I", 0xE610, {'H', 0, 0, 0, 'I', 0, 0, 0}},
+      {9, "a b", "A B", 0xE6D7, {10, 36, 11, 36, 36}},
+      {10, "1 2", "12", 0xE6E0, {1, 2, 255, 255, 255}},
+      {11, "3 4", "34", 0xE717, {3, 4, 255, 255, 255}},
+  };
+  for (const auto& c : cases) {
+    platform::TextBox& b = box(c.box);
+    b.clear();
+    const QString keys = QLatin1String(c.keys);
+    QTest::keyClicks(&b, keys.left(2));  // a character and the blank
+    EXPECT_EQ(b.text(), keys.left(2).toUpper()) << c.keys << ": the blank is still there";
+    QTest::keyClicks(&b, keys.mid(2));
+    EXPECT_EQ(b.text(), QLatin1String(c.shown)) << c.keys;
+    EXPECT_EQ(imageBytes(c.address, static_cast<int>(c.stored.size())), c.stored) << c.keys;
+  }
+  // What the field cannot hold still goes at once, and the text shown is the text stored.
+  platform::TextBox& message = box(9);
+  message.clear();
+  QTest::keyClicks(&message, QStringLiteral("ab!"));
+  EXPECT_EQ(message.text(), QStringLiteral("AB"));
+  EXPECT_EQ(message.cursorPosition(), 2);
+}
+
+TEST_F(OptionTexts, AutoDialMemoriesAreDtmfStrings) {
+  for (int i : {0, 15}) {
+    platform::TextBox& b = *w->txtAutoMem[static_cast<std::size_t>(i)];
+    b.setFocus();
+    QTest::keyClicks(&b, QStringLiteral("1*g#d"));
+    EXPECT_EQ(b.text(), QStringLiteral("1EFD")) << i;
+    EXPECT_EQ(b.cursorPosition(), 4) << "the caret stays at the end";
+    std::vector<int> expect = {'1', '*', '#', 'D'};
+    expect.resize(16, 0xFF);
+    EXPECT_EQ(imageBytes(0xE000 + 16 * i, 16), expect) << i;
+    EXPECT_EQ(b.toolTip(), QStringLiteral("0--9, A--D, E, F"));
+  }
+  // loaded from the image, each memory from its own 16 bytes
+  for (int k = 0; k < 16; ++k) gbytIicDat[0xE0F0 + k] = static_cast<std::uint8_t>("0123456789ABCD*#"[k]);
+  gbytIicDat[0xE000] = 0x45;  // shown as "E" too
+  w->InitOpt();
+  EXPECT_EQ(w->txtAutoMem[15]->text(), QStringLiteral("0123456789ABCDEF"));
+  EXPECT_EQ(w->txtAutoMem[0]->text(), QStringLiteral("EEFD"));
+  EXPECT_EQ(gbytIicDat[0xE000], 0x45) << "loading stores nothing";
+}
+
 TEST_F(OptionTexts, PasswordBoxesHideTheirTextUntilAskedToShowIt) {
+  testing_support::CapturedLog log;
+  box(10).setText(QStringLiteral("73915"));
+  box(11).setText(QStringLiteral("60482"));
   for (platform::TextBox* b : {&box(10), &box(11), w->txtRdWrCode, w->txtNewRdWrCode}) {
     EXPECT_EQ(b->echoMode(), QLineEdit::Password);
     b->setTextShown(true);
@@ -65,6 +115,7 @@ TEST_F(OptionTexts, PasswordBoxesHideTheirTextUntilAskedToShowIt) {
     EXPECT_EQ(b->echoMode(), QLineEdit::Password);
   }
   EXPECT_EQ(box(9).echoMode(), QLineEdit::Normal);
+  for (const char* secret : {"73915", "60482"}) EXPECT_FALSE(log.has({QLatin1String(secret)})) << secret;
 }
 
 TEST_F(OptionTexts, DtmfBoxesKeepOnlyKeysAndFillTheirFields) {
@@ -95,8 +146,9 @@ TEST_F(OptionTexts, DtmfBoxesKeepOnlyKeysAndFillTheirFields) {
 TEST_F(OptionTexts, EmbeddedMessageLinesUseTheCharacterTable) {
   box(2).setText(QStringLiteral("A B"));
   EXPECT_EQ(imageBytes(0xE610, 32), codes16({65, 0, 66}, 16, 0));
-  box(2).setText(QStringLiteral("AB "));  // a trailing space goes at once
-  EXPECT_EQ(box(2).text(), QStringLiteral("AB"));
+  box(2).setText(QStringLiteral("AB "));  // a blank at the end stays in the box, stored as none
+  EXPECT_EQ(box(2).text(), QStringLiteral("AB "));
+  EXPECT_EQ(imageBytes(0xE610, 32), codes16({65, 66}, 16, 0));
   // a character the table lacks disappears and the rest moves up
   box(3).setText(QStringLiteral("X\"Y"));
   EXPECT_EQ(box(3).text(), QStringLiteral("XY"));

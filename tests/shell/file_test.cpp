@@ -10,6 +10,7 @@
 #include "start_fixture.h"
 #include "support/channel_grid_user.h"
 #include "support/filesystem_faults.h"
+#include "support/image_bytes.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -22,14 +23,9 @@ using testing_support::answerFileDialog;
 using testing_support::answerMessageBox;
 using testing_support::answeredMessages;
 using testing_support::cancelDialog;
+using testing_support::dataRegions;
 
 namespace {
-
-// The bytes a data file holds: image 0xC800..0xEFFF and 0xF800..0xFBFF.
-QByteArray dataRegions() {
-  const auto* image = reinterpret_cast<const char*>(gbytIicDat.data());
-  return QByteArray(image + 0xC800, 0xF000 - 0xC800) + QByteArray(image + 0xF800, 0x400);
-}
 
 QByteArray bytesAt(int address, int count) {
   return QByteArray(reinterpret_cast<const char*>(gbytIicDat.data()) + address, count);
