@@ -89,11 +89,12 @@ void frmAdjMode::Form_Load() {
 // ---------------------------------------------------------------- the design
 
 void frmAdjMode::build() {
-  auto* outer = new QVBoxLayout(this);
-  outer->addWidget(buildRwFrame());
-  outer->addWidget(buildOptionFrame());
-  outer->addWidget(buildPowerFrame());
-  outer->addStretch(1);
+  auto* outer = new QGridLayout(this);
+  outer->addWidget(buildRwFrame(), 0, 0, Qt::AlignTop);
+  outer->addWidget(buildOptionFrame(), 0, 1, Qt::AlignTop);
+  outer->addWidget(buildPowerFrame(), 1, 0, 1, 2, Qt::AlignTop);
+  outer->setRowStretch(2, 1);
+  outer->setColumnStretch(2, 1);
 
   lblCompanyTag = new QLabel(this);
   lblCompanyTag->hide();
