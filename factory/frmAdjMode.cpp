@@ -76,6 +76,13 @@ frmAdjMode::frmAdjMode() : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("frmAdjMode"));
   setWindowTitle(QStringLiteral("调试模式"));
   build();
+  cmdPort = find<QPushButton>(QStringLiteral("cmdPort"));
+  cmdAdjDevSql = find<QPushButton>(QStringLiteral("cmdAdjDevSql"));
+  cmdAdjPwr = find<QPushButton>(QStringLiteral("cmdAdjPwr"));
+  cmdAutoTest = find<QPushButton>(QStringLiteral("cmdAutoTest"));
+  cmdFlash = find<QPushButton>(QStringLiteral("cmdFlash"));
+  cmdKey = find<QPushButton>(QStringLiteral("cmdKey"));
+  cmdSoft = find<QPushButton>(QStringLiteral("cmdSoft"));
   resize(platform::twipsSize(9360, 6870));
 }
 
@@ -172,18 +179,9 @@ QWidget* frmAdjMode::buildRwFrame() {
   connect(cmdSaveDat, &QPushButton::clicked, this, [this] { cmdSaveDat_Click(); });
 
   auto* buttons = new QHBoxLayout;
-  cmdPort = new QPushButton(QStringLiteral("端口"), fraRw);
-  cmdAdjDevSql = new QPushButton(QStringLiteral("调静噪"), fraRw);
-  cmdAdjPwr = new QPushButton(QStringLiteral("调功率"), fraRw);
-  cmdAutoTest = new QPushButton(QStringLiteral("自动调试"), fraRw);
-  for (QPushButton* b : {cmdPort, cmdAdjDevSql, cmdAdjPwr, cmdAutoTest}) buttons->addWidget(b);
+  buildPageButtons(false, fraRw, buttons);
   buttons->addStretch(1);
   grid->addLayout(buttons, 4, 0, 1, 6);
-  connect(cmdPort, &QPushButton::clicked, this, [] { frmMain::get().cmdPort_Click(); });
-  connect(cmdAdjDevSql, &QPushButton::clicked, this, [this] { frmAdjMore::OpenBehindGate(this); });
-  connect(cmdAdjPwr, &QPushButton::clicked, this, [this] { cmdAdjPwr_Click(); });
-  connect(cmdAutoTest, &QPushButton::clicked, this,
-          [this] { accessgate::Ask(accessgate::Gate::AutoTest, this); });
 
   fraAutoWr = new QGroupBox(QStringLiteral("自动写入设置"), fraRw);
   auto* auto_ = new QGridLayout(fraAutoWr);
@@ -254,25 +252,41 @@ QWidget* frmAdjMode::buildOptionFrame() {
   connect(chkAutoShowFlash, &QCheckBox::toggled, this, [this] { chkAutoShowFlash_Click(); });
 
   auto* pages = new QHBoxLayout;
-  cmdFlash = new QPushButton(QStringLiteral("F"), fraOptPara);
-  cmdKey = new QPushButton(QStringLiteral("K"), fraOptPara);
-  cmdSoft = new QPushButton(QStringLiteral("S"), fraOptPara);
-  for (QPushButton* b : {cmdFlash, cmdKey, cmdSoft}) {
-    b->setMaximumWidth(32);
-    pages->addWidget(b);
-  }
+  buildPageButtons(true, fraOptPara, pages);
   grid->addLayout(pages, 2, 6);
-  connect(cmdFlash, &QPushButton::clicked, this, [this] {
-    if (!accessgate::Ask(accessgate::Gate::ServiceWindow, this)) return;
-    frmMain& service = frmMain::get();
-    service.show();
-    service.raise();
-    service.activateWindow();
-  });
-  connect(cmdKey, &QPushButton::clicked, this, [this] { frmVitualKey::OpenBehindGate(this); });
-  connect(cmdSoft, &QPushButton::clicked, this, [this] { factorypages::OpenFirmwarePage(this); });
   grid->setColumnStretch(7, 1);
   return fraOptPara;
+}
+
+void frmAdjMode::buildPageButtons(bool optionFrame, QWidget* parent, QBoxLayout* layout) {
+  for (const adjmodepage::PageButton& row : adjmodepage::PageButtons()) {
+    if (row.optionFrame != optionFrame) continue;
+    auto* button = new QPushButton(row.caption, parent);
+    button->setObjectName(row.name);
+    if (optionFrame) button->setMaximumWidth(32);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, page = row.page] { PageButton_Click(page); });
+  }
+}
+
+void frmAdjMode::PageButton_Click(adjmodepage::Page page) {
+  using adjmodepage::Page;
+  switch (page) {
+    case Page::Port: frmMain::get().cmdPort_Click(); return;
+    case Page::RfChip: frmAdjMore::OpenBehindGate(this); return;
+    case Page::Height: cmdAdjPwr_Click(); return;
+    case Page::AutoTest: accessgate::Ask(accessgate::Gate::AutoTest, this); return;  // and nothing more
+    case Page::ServiceWindow: {
+      if (!accessgate::Ask(accessgate::Gate::ServiceWindow, this)) return;
+      frmMain& service = frmMain::get();
+      service.show();
+      service.raise();
+      service.activateWindow();
+      return;
+    }
+    case Page::Keypad: frmVitualKey::OpenBehindGate(this); return;
+    case Page::Firmware: factorypages::OpenFirmwarePage(this); return;  // no code asked
+  }
 }
 
 QWidget* frmAdjMode::buildPowerFrame() {
@@ -516,20 +530,20 @@ QString frmAdjMode::askDatFile(bool save) {
   return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-void frmAdjMode::cmdReadDat_Click() {
-  const QString path = askDatFile(false);
-  if (path.isEmpty()) return;
-  if (modShowErr::Trap(location("cmdReadDat_Click"), [&path] { modAdjMode::ReadDatFile(path); }))
-    lblFileName->setText(path);
-  else
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("文件读取失败:\n") + path);
-}
+void frmAdjMode::cmdReadDat_Click() { datFile(false); }
+void frmAdjMode::cmdSaveDat_Click() { datFile(true); }
 
-void frmAdjMode::cmdSaveDat_Click() {
-  const QString path = askDatFile(true);
-  if (path.isEmpty()) return;
-  if (modShowErr::Trap(location("cmdSaveDat_Click"), [&path] { modAdjMode::WriteDatFile(path); }))
+void frmAdjMode::datFile(bool save) {
+  const QString path = askDatFile(save);
+  if (path.isEmpty()) return;  // cancelled
+  const bool done = modShowErr::Trap(location(save ? "cmdSaveDat_Click" : "cmdReadDat_Click"), [&] {
+    if (save)
+      modAdjMode::WriteDatFile(path);
+    else
+      modAdjMode::ReadDatFile(path);
+  });
+  if (done)
     lblFileName->setText(path);
   else
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("文件保存失败:\n") + path);
+    QMessageBox::warning(this, windowTitle(), (save ? QStringLiteral("文件保存失败:\n") : QStringLiteral("文件读取失败:\n")) + path);
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -112,6 +113,8 @@ class frmAdjMode : public QWidget, public platform::Form<frmAdjMode> {
   void cboPwrAdj_Click(int index);
   void chkBps_Click();
   void cmdAdjPwr_Click();
+  // The buttons of adjmodepage::PageButtons(): the port dialog, the gated pages, the height.
+  void PageButton_Click(adjmodepage::Page page);
   void chkAutoShowFlash_Click();
   void tmrAutoShowFlash_Timer();
   void tmrShowCompanyTag_Timer();
@@ -135,10 +138,13 @@ class frmAdjMode : public QWidget, public platform::Form<frmAdjMode> {
   QWidget* buildRwFrame();
   QWidget* buildOptionFrame();
   QWidget* buildPowerFrame();
+  void buildPageButtons(bool optionFrame, QWidget* parent, QBoxLayout* layout);
   void settingChanged(const SettingControl& control);
   void showSetting(const SettingControl& control);
   // The data-file dialog: the factory folders made, the kind of file from the model list.
   QString askDatFile(bool save);
+  // Saves the image to, or loads it from, the file the dialog gives; says so when it fails.
+  void datFile(bool save);
 
   std::vector<SettingControl> settings_;
   bool displaying_ = false;  // the display fills the controls: no online adjust

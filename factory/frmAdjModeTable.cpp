@@ -40,4 +40,17 @@ const std::vector<SettingRow>& SettingRows() {
   return rows;
 }
 
+const std::vector<PageButton>& PageButtons() {
+  static const std::vector<PageButton> buttons{
+      {QStringLiteral("cmdPort"), QStringLiteral("端口"), false, Page::Port},
+      {QStringLiteral("cmdAdjDevSql"), QStringLiteral("调静噪"), false, Page::RfChip},
+      {QStringLiteral("cmdAdjPwr"), QStringLiteral("调功率"), false, Page::Height},
+      {QStringLiteral("cmdAutoTest"), QStringLiteral("自动调试"), false, Page::AutoTest},
+      {QStringLiteral("cmdFlash"), QStringLiteral("F"), true, Page::ServiceWindow},
+      {QStringLiteral("cmdKey"), QStringLiteral("K"), true, Page::Keypad},
+      {QStringLiteral("cmdSoft"), QStringLiteral("S"), true, Page::Firmware},
+  };
+  return buttons;
+}
+
 }  // namespace adjmodepage

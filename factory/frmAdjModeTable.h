@@ -47,4 +47,15 @@ struct SettingRow {
 };
 const std::vector<SettingRow>& SettingRows();
 
+// The buttons that open another page (or ask for a code and nothing more), and the one that
+// switches the window's height.
+enum class Page { Port, RfChip, Height, AutoTest, ServiceWindow, Keypad, Firmware };
+struct PageButton {
+  QString name;     // designed name: "cmdKey"
+  QString caption;
+  bool optionFrame;  // in the option frame's small row, else in the read/write frame's row
+  Page page;
+};
+const std::vector<PageButton>& PageButtons();
+
 }  // namespace adjmodepage
