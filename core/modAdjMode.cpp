@@ -172,3 +172,109 @@ void SetAdjDatToFaceHandler(std::function<void()> handler) {
 }
 
 }  // namespace modAdjMode
+
+namespace modAdjMode {
+namespace {
+
+constexpr int kOptionByte = 0xECA2;
+constexpr int kBandAddress = 0xE95D;
+constexpr int kCompanyNameAddress = 0xEA0A;
+constexpr std::uint8_t kBandMark = 150;  // UHF for 134-174 MHz, VHF for the two others
+constexpr std::uint8_t kBandOther = 255;
+
+void refuse(const char* what, int value) {
+  throw platform::RuntimeError(QStringLiteral("%1 has no entry %2").arg(QLatin1String(what)).arg(value));
+}
+
+}  // namespace
+
+std::uint16_t PwrAdjSum(const IicImage& image) {
+  unsigned sum = 0x5A5A;
+  for (int i = 0; i < kPwrAdjCount; ++i) sum += image[static_cast<std::size_t>(kPwrAdjAddress + i)];
+  return static_cast<std::uint16_t>(sum & 0xFFFF);
+}
+
+void WritePwrAdj(IicImage& image, int index, int value) {
+  if (index < 0 || index >= kPwrAdjCount) refuse("the power table", index);
+  if (value < 0 || value > 255) refuse("a power value", value);
+  image[static_cast<std::size_t>(kPwrAdjAddress + index)] = static_cast<std::uint8_t>(value);
+  const std::uint16_t sum = PwrAdjSum(image);
+  image[kPwrAdjSumAddress] = static_cast<std::uint8_t>(sum & 0xFF);
+  image[kPwrAdjSumAddress + 1] = static_cast<std::uint8_t>(sum >> 8);
+}
+
+int ReadSetting(const IicImage& image, Setting setting) {
+  switch (setting) {
+    case Setting::Crystal: return image[kOptionByte] >> 6;
+    case Setting::RadioCrystal: return (image[kOptionByte] >> 1) & 1;
+    case Setting::HighSpeedPara: return image[kHighSpeedParaAddress] == kHighSpeedParaOff ? 0 : 1;
+    case Setting::Band134: return image[kBandAddress] == kBandMark ? 1 : 0;
+    case Setting::Band200:
+    case Setting::Band400: {
+      const int k = setting == Setting::Band200 ? 1 : 2;
+      return image[static_cast<std::size_t>(kBandAddress + k)] == kBandMark ? 0 : 1;
+    }
+    case Setting::CompanyName: return image[kCompanyNameAddress];
+  }
+  return -1;
+}
+
+void WriteSetting(IicImage& image, Setting setting, int position) {
+  const auto needIn = [&](int last) {
+    if (position < 0 || position > last) refuse("a factory setting", position);
+  };
+  switch (setting) {
+    case Setting::Crystal:
+      needIn(3);
+      image[kOptionByte] = static_cast<std::uint8_t>((image[kOptionByte] & 0x3F) | (position << 6));
+      return;
+    case Setting::RadioCrystal:
+      needIn(1);
+      image[kOptionByte] = static_cast<std::uint8_t>((image[kOptionByte] & ~0x02) | (position << 1));
+      return;
+    case Setting::HighSpeedPara:
+      needIn(1);
+      image[kHighSpeedParaAddress] = position == 1 ? 0 : kHighSpeedParaOff;
+      return;
+    case Setting::Band134:
+      needIn(1);
+      image[kBandAddress] = position == 1 ? kBandMark : kBandOther;
+      return;
+    case Setting::Band200:
+    case Setting::Band400:
+      needIn(1);
+      image[static_cast<std::size_t>(kBandAddress + (setting == Setting::Band200 ? 1 : 2))] =
+          position == 0 ? kBandMark : kBandOther;
+      return;
+    case Setting::CompanyName:
+      needIn(255);
+      image[kCompanyNameAddress] = static_cast<std::uint8_t>(position);
+      return;
+  }
+}
+
+int SettingAddress(Setting setting) {
+  switch (setting) {
+    case Setting::Crystal:
+    case Setting::RadioCrystal: return kOptionByte;
+    case Setting::HighSpeedPara: return kHighSpeedParaAddress;
+    case Setting::Band134: return kBandAddress;
+    case Setting::Band200: return kBandAddress + 1;
+    case Setting::Band400: return kBandAddress + 2;
+    case Setting::CompanyName: return kCompanyNameAddress;
+  }
+  return -1;
+}
+
+DatFileKind DatFileKindOf(int modelIndex) {
+  const auto kind = [modelIndex](const char16_t* series, const char* word) {
+    return DatFileKind{QString::fromUtf16(series), QLatin1String(word) + QString::number(modelIndex + 1)};
+  };
+  if (modelIndex >= 150) return {};
+  if (modelIndex == 18 || (modelIndex >= 22 && modelIndex <= 99 && modelIndex != 31))
+    return kind(kSeriesFolders[1], "Dat6i");
+  if (modelIndex >= 100) return kind(kSeriesFolders[0], "Dat6s");
+  return kind(kSeriesFolders[2], "Dat5i");
+}
+
+}  // namespace modAdjMode

@@ -11,8 +11,11 @@
 //
 // Neither procedure traps a failure: it throws platform::RuntimeError and the caller's error
 // trap reports it.
+#include "core/image.h"
+
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace modAdjMode {
@@ -38,8 +41,57 @@ void WriteDatFile(const QString& path);
 // pages set (nothing when none is set).
 void AdjDatToFace();
 
-// Sets what AdjDatToFace runs while the factory display is on; an empty handler sets it back to
-// nothing.
+// Sets what AdjDatToFace runs while the factory display is on (the factory pages' display,
+// which the start-up offers); an empty handler sets it back to nothing.
 void SetAdjDatToFaceHandler(std::function<void()> handler);
+
+// ---- the alignment window's bytes
+//
+// The power and frequency-trim table of page 62: 51 bytes from 0xF800 (entry 0 the frequency
+// trim, 1..50 the power values), then their checksum (0x5A5A + the sum of the 51 bytes) mod
+// 65,536 at 0xF833 (low byte) and 0xF834 (high byte).
+inline constexpr int kPwrAdjAddress = 0xF800;
+inline constexpr int kPwrAdjCount = 51;
+inline constexpr int kPwrAdjSumAddress = 0xF833;
+
+std::uint16_t PwrAdjSum(const IicImage& image);
+// Stores value (0..255) as entry index (0..50) and the table's checksum; throws
+// platform::RuntimeError with the image unchanged for an index or value outside.
+void WritePwrAdj(IicImage& image, int index, int value);
+
+// The alignment window's option bytes, each shown as a list position or a tick (1/0).
+enum class Setting {
+  Crystal,        // bits 7..6 of 0xECA2: 0 12.8 MHz, 1 13.0 MHz, 2 25.6 MHz, 3 26.0 MHz
+  RadioCrystal,   // bit 1 of 0xECA2: the FM radio on a 32.768 kHz crystal
+  HighSpeedPara,  // 0xE890: ticked 0, unticked 150 (any byte but 150 reads ticked)
+  Band134,        // 0xE95D: position 0 VHF 255, 1 UHF 150 (150 reads UHF)
+  Band200,        // 0xE95E: position 0 VHF 150, 1 UHF 255 (150 reads VHF)
+  Band400,        // 0xE95F: as Band200
+  CompanyName,    // 0xEA0A: the list position itself
+};
+
+// What the setting's control shows for the image: a list position or 1/0 for a tick. The
+// company name comes back as the stored byte; whether the list has that entry is the window's.
+int ReadSetting(const IicImage& image, Setting setting);
+// Stores a list position or a tick; only the setting's own bits change. A position the setting
+// does not have throws platform::RuntimeError with the image unchanged.
+void WriteSetting(IicImage& image, Setting setting, int position);
+// The image byte that holds the setting.
+int SettingAddress(Setting setting);
+
+// The byte 0xE890 as every run of the alignment display leaves it (the unticked high-speed
+// parameter).
+inline constexpr int kHighSpeedParaAddress = 0xE890;
+inline constexpr std::uint8_t kHighSpeedParaOff = 150;
+
+// The factory data files of a model-list index: the chip-series folder (empty: the dialog's
+// folder stays as it was) and the extension word, "Dat5i0" for the empty list's index -1.
+struct DatFileKind {
+  QString series;
+  QString word;
+};
+DatFileKind DatFileKindOf(int modelIndex);
+// The folders the factory data files live in, in the order they are made.
+inline constexpr const char16_t* kSeriesFolders[] = {u"1846S系列", u"1846系列", u"1845系列"};
 
 }  // namespace modAdjMode

@@ -10,7 +10,10 @@
 #include "core/textfields.h"
 #include "core/volume.h"
 #include "editor/frmChMem.h"
+#include "factory/firmwarepage.h"
+#include "factory/frmAdjMode.h"
 #include "factory/frmMain.h"
+#include "firmware/frmFlashSoft.h"
 #include "firmware/modFlashSoft.h"
 #include "link/dialogs/frmCommun.h"
 #include "link/linkvalues.h"
@@ -49,6 +52,15 @@ void mdifrmMain::SoftInit() {
         frmMain::get();
         modFlashSoft::InitSoftVerList();
         modFlashSoft::OfferFirmwareChoice();
+        // the factory pages' alignment display (before the template load runs it) and the
+        // firmware page the alignment window opens
+        frmAdjMode::OfferAlignmentDisplay();
+        factorypages::SetFirmwarePageOpener([](QWidget*) {
+          frmFlashSoft& page = frmFlashSoft::get();
+          page.show();
+          page.raise();
+          page.activateWindow();
+        });
 
         // 3, 4. the port of section Setting; when the port in use failed, the first that opens
         modToolCom::TestComPort(settingPort);

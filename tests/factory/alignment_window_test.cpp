@@ -1,10 +1,18 @@
-// The alignment window's whole-radio read and write as factory transfers, with the real service
-// window showing them, against the simulated radio.
+// The alignment window against the simulated radio: its whole-radio read and write as factory
+// transfers (the real service window showing them), the auto-write and verify turns, the
+// power/trim table and its online adjust, the option bytes, the data files, the gates, and the
+// alignment display of both factory pages over a table of images.
 #include "core/image.h"
+#include "core/modAdjMode.h"
+#include "core/modGridFlash.h"
 #include "core/modMain.h"
 #include "core/program.h"
+#include "factory/firmwarepage.h"
 #include "factory/frmAdjMode.h"
+#include "factory/frmAdjMore.h"
+#include "factory/frmInputCode.h"
 #include "factory/frmMain.h"
+#include "factory/frmVitualKey.h"
 #include "firmware/frmFlashSoft.h"
 #include "firmware/modFlashSoft.h"
 #include "link/linkvalues.h"
@@ -12,18 +20,37 @@
 #include "link/transfer.h"
 #include "link/wholeradio.h"
 #include "shell/modSoftFace.h"
+#include "platform/timer.h"
+#include "platform/units.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/textbox.h"
+#include "support/dialogs.h"
 #include "support/firmware_hex.h"
 #include "support/link_values.h"
 #include "support/testing.h"
 
 #include "simulated_radio.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -61,10 +88,20 @@ class AlignmentWindow : public ::testing::Test {
     std::copy(image.begin(), image.end(), gbytIicDat.begin());
   }
   void TearDown() override {
+    frmVitualKey::unload();
+    frmAdjMore::unload();
     frmFlashSoft::unload();
     frmAdjMode::unload();
     frmMain::unload();
     modWholeRadio::SetFirmwareChoice(nullptr);
+    modAdjMode::SetAdjDatToFaceHandler({});
+    modGridFlash::SetIicDatToFlashGridHandler({});
+    factorypages::SetFirmwarePageOpener({});
+    gintTmOn = 0;
+    gintAutoWrReadTurn = 0;
+    gintAdjMoreLoading = 0;
+    gstrUntitledFile.clear();
+    testing_support::clearAnswers();
     testing_support::resetLinkValues();
   }
 
@@ -139,6 +176,520 @@ TEST_F(AlignmentWindow, AFirmwareLoadWithoutAlignmentDataSendsTheLoadedPageSixty
               firmware.has(a) ? firmware.byteAt(a) : static_cast<std::uint8_t>(before62[i]))
         << std::hex << a;
   }
+}
+
+
+// ---- auto-write and verify turns
+
+// What each tick did, as the radio's log shows it: "R" a whole-radio read (its eleven pages),
+// "W" a write (page 58 read back, then eleven pages written), "-" nothing.
+class Turns {
+ public:
+  explicit Turns(const radio::SimulatedRadio& radio) : radio_(radio) {}
+  std::string next() {
+    const int reads = static_cast<int>(radio_.pages(protocol::kDataPageRead).size());
+    const int writes = static_cast<int>(radio_.pages(protocol::kDataPageWrite).size());
+    std::string turn = "-";
+    if (writes - writes_ == 11 && reads - reads_ == 1) turn = "W";
+    else if (writes == writes_ && reads - reads_ == 11) turn = "R";
+    else if (reads != reads_ || writes != writes_) turn = "?";
+    reads_ = reads;
+    writes_ = writes;
+    return turn;
+  }
+
+ private:
+  const radio::SimulatedRadio& radio_;
+  int reads_ = 0, writes_ = 0;
+};
+
+TEST_F(AlignmentWindow, VerifyModeAlternatesReadAndWriteTickByTickStartingWithARead) {
+  platform::ManualClock clock;
+  frmAdjMode& w = frmAdjMode::get();
+  Turns turns(radio);
+  w.optRwSort[2]->setChecked(true);  // reading chosen: the verify box enables both buttons anyway
+  w.txtWrInterval->setText(QStringLiteral("100"));
+  w.chkCheckRw->setChecked(true);
+  w.chkAutoWr->setChecked(true);
+  std::string seen;
+  for (int tick = 0; tick < 4; ++tick) {
+    clock.advance(100);
+    seen += turns.next();
+    ASSERT_EQ(gintComErr, 0);
+  }
+  EXPECT_EQ(seen, "RWRW");
+  EXPECT_TRUE(w.cmdRead->isEnabled());
+  EXPECT_TRUE(w.cmdWrite->isEnabled());
+
+  // Off after a read and on again: the turn carries on with a write.
+  clock.advance(100);
+  EXPECT_EQ(turns.next(), "R");
+  w.chkAutoWr->setChecked(false);
+  clock.advance(1000);
+  EXPECT_EQ(turns.next(), "-");
+  w.chkAutoWr->setChecked(true);
+  clock.advance(100);
+  EXPECT_EQ(turns.next(), "W");
+
+  // A tick that falls into a transfer is skipped and leaves the turn as it was.
+  EXPECT_TRUE(modCommun::RunTransfer([&] { clock.advance(100); }));
+  EXPECT_EQ(turns.next(), "-");
+  clock.advance(100);
+  EXPECT_EQ(turns.next(), "R");
+}
+
+TEST_F(AlignmentWindow, AutoWriteWritesOnlyWhenWritingIsChosenAndNeverWithoutAUsableInterval) {
+  platform::ManualClock clock;
+  frmAdjMode& w = frmAdjMode::get();
+  Turns turns(radio);
+  w.txtWrInterval->setText(QStringLiteral("100"));
+  w.chkAutoWr->setChecked(true);
+  clock.advance(300);  // no choice made: the write button is disabled
+  EXPECT_EQ(turns.next(), "-");
+  w.optRwSort[3]->setChecked(true);
+  EXPECT_TRUE(w.cmdWrite->isEnabled());
+  EXPECT_FALSE(w.cmdRead->isEnabled());
+  clock.advance(100);
+  EXPECT_EQ(turns.next(), "W");
+  clock.advance(100);
+  EXPECT_EQ(turns.next(), "W");
+  EXPECT_EQ(gintAutoWrReadTurn, 0);  // verify mode's turn is not touched
+
+  for (const char* interval : {"0", "abc", "-5", "40000"}) {
+    w.chkAutoWr->setChecked(false);
+    w.txtWrInterval->setText(QLatin1String(interval));
+    w.chkAutoWr->setChecked(true);
+    clock.advance(100000);
+    EXPECT_EQ(turns.next(), "-") << interval;
+    EXPECT_EQ(w.txtWrInterval->text(), QLatin1String(interval));
+  }
+}
+
+TEST_F(AlignmentWindow, TheIntervalADoubleClickStoresComesBackInTheNextWindow) {
+  EXPECT_EQ(frmAdjMode::get().txtWrInterval->text(), QStringLiteral("3000"));  // nothing stored yet
+  for (const auto& [typed, kept] : {std::pair{"5", "2500"}, std::pair{"1200", "1200"}}) {
+    frmAdjMode& w = frmAdjMode::get();
+    w.txtWrInterval->setText(QLatin1String(typed));
+    QTest::mouseDClick(w.txtWrInterval, Qt::LeftButton);
+    EXPECT_EQ(w.txtWrInterval->text(), QLatin1String(kept));
+    EXPECT_EQ(modMain::ReadIniText(QStringLiteral("Config"), QStringLiteral("AutoWrInterval"), QString(), 10,
+                                   gstrDefFile),
+              QLatin1String(kept));
+    frmAdjMode::unload();
+    EXPECT_EQ(frmAdjMode::get().txtWrInterval->text(), QLatin1String(kept));
+  }
+  modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("AutoWrInterval"), QStringLiteral("x1"), gstrDefFile);
+  frmAdjMode::unload();
+  EXPECT_EQ(frmAdjMode::get().txtWrInterval->text(), QStringLiteral("3000"));
+}
+
+TEST_F(AlignmentWindow, TheStopBoxMakesEveryAttemptFailAndTheWindowStaysWhileATransferRuns) {
+  frmAdjMode& w = frmAdjMode::get();
+  w.show();
+  w.chkExitTryCom->setChecked(true);
+  EXPECT_EQ(gintStopCom, -1);
+  w.cmdRead_Click();
+  EXPECT_EQ(gintComErr, -1);
+  EXPECT_TRUE(radio.pages(protocol::kDataPageRead).isEmpty());
+  w.chkExitTryCom->setChecked(false);
+  EXPECT_EQ(gintStopCom, 0);
+
+  EXPECT_TRUE(modCommun::RunTransfer([&w] { EXPECT_FALSE(w.close()); }));
+  EXPECT_TRUE(frmAdjMode::loaded());
+  EXPECT_TRUE(w.close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmAdjMode::loaded());  // closing unloads it
+}
+
+// ---- the power/trim table and the option bytes
+
+std::uint8_t at(int address) { return gbytIicDat[static_cast<std::size_t>(address)]; }
+
+TEST_F(AlignmentWindow, EachPowerEntryStoresItsByteAndTheTableChecksum) {
+  std::vector<std::pair<int, int>> notices;
+  modGridFlash::SetIicDatToFlashGridHandler([&](std::int32_t first, std::int32_t last) {
+    notices.emplace_back(first, last);
+    return 0;
+  });
+  frmAdjMode& w = frmAdjMode::get();
+  const auto pickAll = [&](int value) {
+    for (platform::ComboBox* list : w.cboPwrAdj) list->setListIndex(value);
+  };
+  pickAll(0);
+  EXPECT_EQ(at(0xF833), 0x5A);
+  EXPECT_EQ(at(0xF834), 0x5A);
+  pickAll(255);
+  EXPECT_EQ(at(0xF833), 0x27);
+  EXPECT_EQ(at(0xF834), 0x8D);
+
+  // Entry -> address, through the place each sits in the frames.
+  struct Case {
+    int index;
+    int address;
+    const char* frame;
+  };
+  for (const Case& c : {Case{0, 0xF800, "可选项"}, Case{1, 0xF801, "400--520MHz"}, Case{26, 0xF81A, "400--520MHz"},
+                        Case{27, 0xF81B, "134--174MHz"}, Case{36, 0xF824, "134--174MHz"},
+                        Case{37, 0xF825, "200--260MHz"}, Case{50, 0xF832, "200--260MHz"}}) {
+    platform::ComboBox* list = w.cboPwrAdj[static_cast<std::size_t>(c.index)];
+    EXPECT_EQ(qobject_cast<QGroupBox*>(list->parentWidget())->title(), QString::fromUtf8(c.frame)) << c.index;
+    const IicImage before = gbytIicDat;
+    notices.clear();
+    list->setListIndex(17);
+    EXPECT_EQ(at(c.address), 17) << c.index;
+    const unsigned sum = 0x5A5A + 50 * 255 + 17;
+    EXPECT_EQ(at(0xF833), sum & 0xFF);
+    EXPECT_EQ(at(0xF834), (sum >> 8) & 0xFF);
+    for (int a = 0; a < kImageSize; ++a) {
+      if (a != c.address && a != 0xF833 && a != 0xF834) {
+        ASSERT_EQ(gbytIicDat[a], before[a]) << std::hex << a;
+      }
+    }
+    EXPECT_EQ(notices, (std::vector<std::pair<int, int>>{{0xF800, 0xF834}}));
+    list->setListIndex(255);
+  }
+}
+
+TEST_F(AlignmentWindow, TheOptionControlsStoreOnlyTheirOwnBits) {
+  struct Case {
+    std::vector<std::pair<const char*, int>> picks;
+    std::map<int, int> bytes;  // address -> value afterwards (0xECA2 starts as 0x2D)
+  };
+  const std::vector<Case> cases{
+      {{{"cboCryFre", 3}}, {{0xECA2, 0xED}}},
+      {{{"cboCryFre", 3}, {"cboCryFre", 0}}, {{0xECA2, 0x2D}}},
+      {{{"cboCryFre", 1}}, {{0xECA2, 0x6D}}},
+      {{{"chkRadioFre", 1}}, {{0xECA2, 0x2F}}},
+      {{{"chkRadioFre", 1}, {"chkRadioFre", 0}}, {{0xECA2, 0x2D}}},
+      {{{"chkBpsHlPara", 1}}, {{0xE890, 0}}},
+      {{{"chkBpsHlPara", 1}, {"chkBpsHlPara", 0}}, {{0xE890, 150}}},
+      {{{"cboFreBand(0)", 1}, {"cboFreBand(1)", 1}, {"cboFreBand(2)", 1}}, {{0xE95D, 150}, {0xE95E, 255}, {0xE95F, 255}}},
+      {{{"cboFreBand(0)", 1}, {"cboFreBand(1)", 1}, {"cboFreBand(2)", 1},
+        {"cboFreBand(0)", 0}, {"cboFreBand(1)", 0}, {"cboFreBand(2)", 0}},
+       {{0xE95D, 255}, {0xE95E, 150}, {0xE95F, 150}}},
+      {{{"cboCompanName", 2}}, {{0xEA0A, 2}}},
+  };
+  for (const Case& c : cases) {
+    frmAdjMode::unload();  // every control starts without a choice
+    gbytIicDat[0xECA2] = 0x2D;
+    const IicImage before = gbytIicDat;
+    for (const auto& [name, position] : c.picks) {
+      auto& now = frmAdjMode::get();
+      if (auto* list = now.find<QComboBox>(QLatin1String(name))) list->setCurrentIndex(position);
+      else now.find<QCheckBox>(QLatin1String(name))->setChecked(position != 0);
+    }
+    for (int a = 0; a < kImageSize; ++a) {
+      const auto expected = c.bytes.find(a);
+      ASSERT_EQ(gbytIicDat[a], expected == c.bytes.end() ? before[a] : expected->second)
+          << c.picks.front().first << " " << std::hex << a;
+    }
+  }
+}
+
+TEST_F(AlignmentWindow, TheHighSpeedBoxChoosesTheLineRateExceptDuringATransfer) {
+  frmAdjMode& w = frmAdjMode::get();
+  w.chkBps->setChecked(true);
+  EXPECT_EQ(gintComBpsIdx, 8);
+  EXPECT_EQ(gstrComBps, QStringLiteral("19200"));
+  EXPECT_EQ(frmMain::get().cboComBps->currentIndex(), 8);
+  EXPECT_TRUE(modCommun::RunTransfer([&w] { w.chkBps->setChecked(false); }));
+  EXPECT_EQ(gintComBpsIdx, 8);
+  EXPECT_EQ(frmMain::get().cboComBps->currentIndex(), 8);
+  w.chkBps->setChecked(true);
+  w.chkBps->setChecked(false);
+  EXPECT_EQ(gintComBpsIdx, 6);
+  EXPECT_EQ(gstrComBps, QStringLiteral("9600"));
+  EXPECT_EQ(frmMain::get().cboComBps->currentIndex(), 6);
+}
+
+// ---- online adjust
+
+QList<radio::Control> powerAdjusts(const radio::SimulatedRadio& radio) {
+  QList<radio::Control> adjusts;
+  for (const radio::Control& c : radio.controls())
+    if (c.kind == radio::Control::PowerAdjust) adjusts << c;
+  return adjusts;
+}
+
+TEST_F(AlignmentWindow, OnlineAdjustSendsTheUsersChoiceOnlyWithTheTrimSelectorForEntryZero) {
+  frmAdjMode& w = frmAdjMode::get();
+  w.cboPwrAdj[5]->setListIndex(200);  // box unticked: nothing goes out
+  EXPECT_TRUE(radio.frames().isEmpty());
+
+  w.chkOnlineAdj->setChecked(true);
+  w.cboPwrAdj[0]->setListIndex(7);
+  w.cboPwrAdj[5]->setListIndex(201);
+  const QList<radio::Control> sent = powerAdjusts(radio);
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_TRUE(sent[0].nonZeroSelector);
+  EXPECT_EQ(sent[0].value, 7);
+  EXPECT_FALSE(sent[1].nonZeroSelector);
+  EXPECT_EQ(sent[1].value, 201);
+  EXPECT_TRUE(w.cboPwrAdj[5]->isEnabled());
+  EXPECT_EQ(at(0xF805), 201);
+
+  // During another transfer the choice is stored but not sent.
+  radio.clearLog();
+  EXPECT_TRUE(modCommun::RunTransfer([&w] { w.cboPwrAdj[6]->setListIndex(9); }));
+  EXPECT_TRUE(radio.frames().isEmpty());
+  EXPECT_EQ(at(0xF806), 9);
+}
+
+TEST_F(AlignmentWindow, LoadingADataFileOrAGridRefreshSendsNothingEvenWithOnlineAdjustTicked) {
+  gintTmOn = -1;
+  frmAdjMode::OfferAlignmentDisplay();
+  frmAdjMode& w = frmAdjMode::get();
+  w.chkOnlineAdj->setChecked(true);
+  for (int i = 0; i < 51; ++i) gbytIicDat[0xF800 + i] = static_cast<std::uint8_t>(i + 1);
+  const QString file = folder.path(QStringLiteral("a.Dat5i0"));
+  modAdjMode::WriteDatFile(file);
+  for (int i = 0; i < 51; ++i) gbytIicDat[0xF800 + i] = 0;
+  modAdjMode::AdjDatToFace();  // as after a Flash grid edit or a range fill
+  modAdjMode::ReadDatFile(file);
+  EXPECT_EQ(w.cboPwrAdj[50]->ListIndex(), 51);
+  EXPECT_TRUE(radio.frames().isEmpty());
+  w.cboPwrAdj[50]->setListIndex(60);  // the user's choice afterwards goes out
+  ASSERT_EQ(powerAdjusts(radio).size(), 1);
+  EXPECT_EQ(powerAdjusts(radio)[0].value, 60);
+}
+
+// ---- the alignment display
+
+struct ShownImage {
+  const char* name;
+  std::map<int, int> bytes;      // put into the image before the display
+  std::map<QString, int> shown;  // control -> list position / tick afterwards (-1: no choice)
+  std::map<int, int> after;      // image bytes afterwards
+};
+
+TEST_F(AlignmentWindow, TheDisplayShowsTheImageOverATableOfImages) {
+  gintTmOn = -1;
+  frmAdjMode::OfferAlignmentDisplay();
+  const std::vector<ShownImage> images{
+      {"in range",
+       {{0xEA0A, 2}, {0xE890, 0}, {0xECA2, 0x82}, {0xE95D, 150}, {0xE95E, 150}, {0xE95F, 255}, {0xF800, 12},
+        {0xF832, 99}, {0xEA80, 1}, {0xE901, 3}},
+       {{"cboCompanName", 2}, {"chkBpsHlPara", 0}, {"chkRadioFre", 1}, {"cboCryFre", 2}, {"cboFreBand(0)", 1},
+        {"cboFreBand(1)", 0}, {"cboFreBand(2)", 1}, {"cboPwrAdj(0)", 12}, {"cboPwrAdj(50)", 99}},
+       {{0xE890, 150}, {0xECA2, 0x82}, {0xEA80, 1}, {0xE901, 3}}},
+      {"out of range",
+       {{0xEA0A, 5}, {0xE890, 7}, {0xECA2, 0x41}, {0xE95D, 0}, {0xE95E, 1}, {0xEA80, 40}, {0xEA83, 200},
+        {0xE901, 0x20}, {0xE84B, 0x05}},
+       {{"cboCompanName", -1}, {"chkBpsHlPara", 0}, {"chkRadioFre", 0}, {"cboCryFre", 1}, {"cboFreBand(0)", 0},
+        {"cboFreBand(1)", 1}},
+       // no item list: the radio's menu stays; the RF page's repairs hold
+       {{0xE890, 150}, {0xEA0A, 5}, {0xEA80, 40}, {0xEA83, 200}, {0xE901, 15}, {0xE84B, 0x8E}}},
+      {"erased", {}, {{"cboCompanName", -1}, {"chkBpsHlPara", 0}, {"chkRadioFre", 1}, {"cboCryFre", 3},
+                      {"cboFreBand(0)", 0}, {"cboFreBand(1)", 1}, {"cboFreBand(2)", 1}, {"cboPwrAdj(7)", 255}},
+       {{0xE890, 150}, {0xEA80, 255}, {0xF833, 0x27}, {0xF834, 0x8D}}},
+  };
+  for (const ShownImage& c : images) {
+    frmAdjMode::unload();
+    frmAdjMore::unload();
+    gbytIicDat.fill(std::strcmp(c.name, "erased") == 0 ? 0xFF : 0x00);
+    for (const auto& [a, v] : c.bytes) gbytIicDat[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(v);
+    frmAdjMode::get().chkBps->setChecked(true);
+    modAdjMode::AdjDatToFace();
+
+    frmAdjMode& w = frmAdjMode::get();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(frmAdjMore::get().isVisible());
+    EXPECT_FALSE(w.chkBps->isChecked()) << c.name;
+    EXPECT_EQ(gintComBpsIdx, 6) << c.name;
+    for (const auto& [name, value] : c.shown) {
+      QWidget* control = w.find(name);
+      ASSERT_NE(control, nullptr) << name.toStdString();
+      const int shown = qobject_cast<QComboBox*>(control) ? qobject_cast<QComboBox*>(control)->currentIndex()
+                                                          : (qobject_cast<QCheckBox*>(control)->isChecked() ? 1 : 0);
+      EXPECT_EQ(shown, value) << c.name << " " << name.toStdString();
+    }
+    for (const auto& [a, v] : c.after) EXPECT_EQ(at(a), v) << c.name << " " << std::hex << a;
+    // the RF page shows the image too, and takes the user's edits again afterwards
+    EXPECT_EQ(gintAdjMoreLoading, 0) << c.name;
+    EXPECT_EQ(frmAdjMore::get().find<QComboBox>(QStringLiteral("cboRda1846SPwrOutput(1)"))->currentIndex(),
+              at(0xE901))
+        << c.name;
+  }
+}
+
+TEST_F(AlignmentWindow, WithTheDisplayOffNothingIsMadeAndNoByteChanges) {
+  frmAdjMode::OfferAlignmentDisplay();
+  gbytIicDat[0xE890] = 0;
+  const IicImage before = gbytIicDat;
+  modAdjMode::AdjDatToFace();
+  EXPECT_FALSE(frmAdjMode::loaded());
+  EXPECT_FALSE(frmAdjMore::loaded());
+  EXPECT_TRUE(gbytIicDat == before);
+}
+
+TEST_F(AlignmentWindow, ADisplayShowingAChangedPowerValueRewritesTheChecksumFromTheImage) {
+  gintTmOn = -1;
+  frmAdjMode::OfferAlignmentDisplay();
+  for (int i = 0; i < 51; ++i) gbytIicDat[0xF800 + i] = 0;
+  gbytIicDat[0xF833] = gbytIicDat[0xF834] = 0x11;  // a stale checksum
+  modAdjMode::AdjDatToFace();
+  EXPECT_EQ(at(0xF833), 0x5A);
+  EXPECT_EQ(at(0xF834), 0x5A);
+}
+
+// ---- the gates and the other pages
+
+class AlignmentGates : public AlignmentWindow {
+ protected:
+  platform::ManualClock clock;
+  void SetUp() override {
+    AlignmentWindow::SetUp();
+    const char* const codes[][2] = {{"Base", "12345678"}, {"KeypadWord", "KEY"}, {"MemoryGridWord", "GRIDS"}};
+    for (const auto& [key, value] : codes)
+      modMain::WriteIniDat(QStringLiteral("AccessCode"), QLatin1String(key), QLatin1String(value), gstrDefFile);
+  }
+  // Presses button with typed going into the prompt; false when no prompt came.
+  bool press(QPushButton* button, const char* typed) {
+    bool prompted = false;
+    testing_support::whenModal([&](QWidget* w) {
+      auto* prompt = qobject_cast<frmInputCode*>(w);
+      ASSERT_NE(prompt, nullptr);
+      prompted = true;
+      QTest::keyClicks(prompt->txtInputCode, QLatin1String(typed));
+      clock.advance(frmInputCode::kOpenInterval);  // it has closed by then, typed or not
+    });
+    button->click();
+    if (!prompted) testing_support::clearAnswers();
+    return prompted;
+  }
+};
+
+TEST_F(AlignmentGates, EachButtonOpensItsPageOnlyOnItsOwnCode) {
+  frmAdjMode& w = frmAdjMode::get();
+  w.show();
+  struct Case {
+    QPushButton* button;
+    const char* right;
+    std::function<bool()> opened;
+  };
+  const std::vector<Case> cases{
+      {w.cmdAdjDevSql, "12345678", [] { return frmAdjMore::loaded() && frmAdjMore::get().isVisible(); }},
+      {w.cmdKey, "12345678KEY", [] { return frmVitualKey::loaded() && frmVitualKey::get().isVisible(); }},
+      {w.cmdFlash, "12345678GRIDS", [] { return frmMain::get().isVisible(); }},
+  };
+  for (const Case& c : cases) {
+    for (const char* wrong : {"", "1234567", "12345678X", "12345678KEYGRIDS"}) {
+      if (std::strcmp(wrong, c.right) == 0) continue;
+      EXPECT_TRUE(press(c.button, wrong));
+      EXPECT_FALSE(c.opened()) << c.right << " / " << wrong;
+    }
+    EXPECT_TRUE(press(c.button, c.right));
+    EXPECT_TRUE(c.opened()) << c.right;
+  }
+  // The auto-test button asks and opens nothing, whatever is typed.
+  const int windows = static_cast<int>(QApplication::topLevelWidgets().size());
+  EXPECT_TRUE(press(w.cmdAutoTest, "12345678"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
+}
+
+TEST_F(AlignmentGates, TheFirmwareButtonRunsTheOpenerTheStartUpSetWithoutAPrompt) {
+  frmAdjMode& w = frmAdjMode::get();
+  EXPECT_FALSE(press(w.cmdSoft, ""));  // nothing set: nothing happens
+  QWidget* owner = nullptr;
+  factorypages::SetFirmwarePageOpener([&owner](QWidget* o) { owner = o; });
+  EXPECT_FALSE(press(w.cmdSoft, ""));
+  EXPECT_EQ(owner, &w);
+}
+
+// ---- data files, height, flash refresh
+
+TEST_F(AlignmentWindow, FactoryDataFilesSaveAndLoadInTheirSeriesFolder) {
+  gstrUntitledFile = folder.path(QStringLiteral("Data/Untitled.Kmr4"));
+  frmAdjMode& w = frmAdjMode::get();
+  const QString base = folder.path(QStringLiteral("Data/生产文件"));
+  QString directory, suffix, filter;
+  testing_support::whenModal([&](QWidget* d) {
+    auto* dialog = qobject_cast<QFileDialog*>(d);
+    ASSERT_NE(dialog, nullptr);
+    directory = dialog->directory().absolutePath();
+    suffix = dialog->defaultSuffix();
+    filter = dialog->nameFilters().join(u';');
+    dialog->reject();
+  });
+  w.cmdSaveDat->click();
+  EXPECT_EQ(directory, base + QStringLiteral("/1845系列"));
+  EXPECT_EQ(suffix, QStringLiteral("Dat5i0"));
+  EXPECT_EQ(filter, QStringLiteral("Dat5i0(*.Dat5i0)"));
+  for (const char* series : {"1846S系列", "1846系列", "1845系列"})
+    EXPECT_TRUE(QFileInfo(base + u'/' + QString::fromUtf8(series)).isDir()) << series;
+  EXPECT_TRUE(w.lblFileName->text().isEmpty());  // cancelled: nothing happened
+
+  const QString file = base + QStringLiteral("/1845系列/radio7.Dat5i0");
+  const IicImage saved = gbytIicDat;
+  testing_support::answerFileDialog(file);
+  w.cmdSaveDat->click();
+  EXPECT_TRUE(QFileInfo(file).isFile());
+  EXPECT_EQ(w.lblFileName->text(), file);
+
+  gbytIicDat.fill(0);
+  w.lblFileName->clear();
+  testing_support::answerFileDialog(file);
+  w.cmdReadDat->click();
+  EXPECT_EQ(w.lblFileName->text(), file);
+  for (int a : {0xC800, 0xEFFF, 0xF800, 0xFBFF}) EXPECT_EQ(gbytIicDat[a], saved[a]) << std::hex << a;
+
+  // A file that is no data file: the image stays, the window says so and shows no name.
+  const QString bad = base + QStringLiteral("/1845系列/short.Dat5i0");
+  QFile out(bad);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("short");
+  out.close();
+  const IicImage before = gbytIicDat;
+  w.lblFileName->clear();
+  testing_support::answerFileDialog(bad);
+  testing_support::answerMessageBox(QMessageBox::Ok);
+  w.cmdReadDat->click();
+  EXPECT_TRUE(gbytIicDat == before);
+  EXPECT_TRUE(w.lblFileName->text().isEmpty());
+  ASSERT_EQ(testing_support::answeredMessages().size(), 1);
+  EXPECT_TRUE(testing_support::answeredMessages().first().contains(bad));
+}
+
+TEST_F(AlignmentWindow, ThePowerButtonSwitchesBetweenTheShortAndTheTallWindow) {
+  frmAdjMode& w = frmAdjMode::get();
+  w.show();
+  const int shortHeight = platform::twipsToPixels(frmAdjMode::kShortHeightTwips);
+  const int tallHeight = platform::twipsToPixels(frmAdjMode::kTallHeightTwips);
+  for (const auto& [height, framesShown] : {std::pair{shortHeight, false}, std::pair{tallHeight, true},
+                                            std::pair{shortHeight, false}}) {
+    w.cmdAdjPwr->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.height(), height);
+    EXPECT_EQ(w.fraPwrAdj->isVisible(), framesShown);
+    EXPECT_EQ(w.fraOptPara->isVisible(), framesShown);
+    EXPECT_TRUE(w.fraRw->isVisible());
+  }
+}
+
+TEST_F(AlignmentWindow, TheFlashRefreshShowsTheBytesChangedSinceItsLastTick) {
+  platform::ManualClock clock;
+  std::vector<std::pair<int, int>> notices;
+  modGridFlash::SetIicDatToFlashGridHandler([&](std::int32_t first, std::int32_t last) {
+    notices.emplace_back(first, last);
+    return 0;
+  });
+  frmAdjMode& w = frmAdjMode::get();
+  w.chkAutoShowFlash->setChecked(true);
+  gbytIicDat[0x10] ^= 0xFF;
+  gbytIicDat[0x11] ^= 0xFF;
+  gbytIicDat[0xFFFF] ^= 0xFF;
+  clock.advance(999);
+  EXPECT_TRUE(notices.empty());
+  clock.advance(1);
+  EXPECT_EQ(notices, (std::vector<std::pair<int, int>>{{0x10, 0x11}, {0xFFFF, 0xFFFF}}));
+  notices.clear();
+  clock.advance(1000);
+  EXPECT_TRUE(notices.empty());  // nothing changed since
+  w.chkAutoShowFlash->setChecked(false);
+  gbytIicDat[0x20] ^= 0xFF;
+  clock.advance(5000);
+  EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace
