@@ -476,26 +476,12 @@ void frmAdjMode::cmdAdjPwr_Click() {
 void frmAdjMode::chkAutoShowFlash_Click() {
   tmrAutoShowFlash->stop();
   if (!chkAutoShowFlash->isChecked()) return;
-  flashSeen_ = std::make_unique<IicImage>(gbytIicDat);
   tmrAutoShowFlash->setInterval(kFlashRefreshMs);
   tmrAutoShowFlash->start();
 }
 
-void frmAdjMode::tmrAutoShowFlash_Timer() {
-  // The Flash grid shows every run of bytes changed since the previous tick.
-  if (!flashSeen_) flashSeen_ = std::make_unique<IicImage>(gbytIicDat);
-  IicImage& seen = *flashSeen_;
-  for (int a = 0; a < kImageSize;) {
-    if (seen[static_cast<std::size_t>(a)] == gbytIicDat[static_cast<std::size_t>(a)]) {
-      ++a;
-      continue;
-    }
-    const int first = a;
-    while (a < kImageSize && seen[static_cast<std::size_t>(a)] != gbytIicDat[static_cast<std::size_t>(a)]) ++a;
-    modGridFlash::IicDatToFlashGrid(first, a - 1);
-  }
-  seen = gbytIicDat;
-}
+// Each tick marks in the Flash grid every byte changed since the previous scan.
+void frmAdjMode::tmrAutoShowFlash_Timer() { modGridFlash::ShowIicDatChange(); }
 
 void frmAdjMode::tmrShowCompanyTag_Timer() {
   if (companyTagShown_ >= kCompanyTag.size()) companyTagShown_ = 0;

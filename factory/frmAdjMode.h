@@ -149,5 +149,4 @@ class frmAdjMode : public QWidget, public platform::Form<frmAdjMode> {
   std::vector<SettingControl> settings_;
   bool displaying_ = false;  // the display fills the controls: no online adjust
   int companyTagShown_ = 0;
-  std::unique_ptr<IicImage> flashSeen_;  // the image at the flash refresh's previous tick
 };

@@ -667,29 +667,31 @@ TEST_F(AlignmentWindow, ThePowerButtonSwitchesBetweenTheShortAndTheTallWindow) {
   }
 }
 
-TEST_F(AlignmentWindow, TheFlashRefreshShowsTheBytesChangedSinceItsLastTick) {
+TEST_F(AlignmentWindow, TheFlashRefreshMarksTheBytesChangedSinceItsLastTick) {
   platform::ManualClock clock;
-  std::vector<std::pair<int, int>> notices;
-  modGridFlash::SetIicDatToFlashGridHandler([&](std::int32_t first, std::int32_t last) {
-    notices.emplace_back(first, last);
-    return 0;
-  });
+  std::vector<std::vector<int>> marked;
+  modGridFlash::SetIicDatChangeHandler([&](const std::vector<int>& changed) { marked.push_back(changed); });
+  const auto shadow = modGridFlash::gbytIicDatShow;
+  gbytIicDat.fill(0);
+  modGridFlash::gbytIicDatShow.fill(0);
   frmAdjMode& w = frmAdjMode::get();
   w.chkAutoShowFlash->setChecked(true);
-  gbytIicDat[0x10] ^= 0xFF;
-  gbytIicDat[0x11] ^= 0xFF;
-  gbytIicDat[0xFFFF] ^= 0xFF;
+  gbytIicDat[0x10] = 1;
+  gbytIicDat[0x11] = 2;
+  gbytIicDat[0xFFFF] = 3;
   clock.advance(999);
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(marked.empty());
   clock.advance(1);
-  EXPECT_EQ(notices, (std::vector<std::pair<int, int>>{{0x10, 0x11}, {0xFFFF, 0xFFFF}}));
-  notices.clear();
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0], (std::vector<int>{0x10, 0x11, 0xFFFF}));
   clock.advance(1000);
-  EXPECT_TRUE(notices.empty());  // nothing changed since
+  EXPECT_EQ(marked.size(), 1u);  // nothing changed since
   w.chkAutoShowFlash->setChecked(false);
-  gbytIicDat[0x20] ^= 0xFF;
+  gbytIicDat[0x20] = 4;
   clock.advance(5000);
-  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(marked.size(), 1u);
+  modGridFlash::SetIicDatChangeHandler(nullptr);
+  modGridFlash::gbytIicDatShow = shadow;
 }
 
 }  // namespace
