@@ -12,5 +12,6 @@ inline constexpr int kTemplateNotRead = 994;    // %1: the template file
 inline constexpr int kExitWhileBusy = 995;
 inline constexpr int kSerialFileNotUtf8 = 996;  // %1: the serial-number file
 inline constexpr int kSerialFileNotRead = 997;  // %1: the file and the reason
+inline constexpr int kCustomBandInvalid = 998;  // %1, %2: the limits typed
 
 }  // namespace owntext

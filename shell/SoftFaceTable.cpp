@@ -453,6 +453,12 @@ constexpr SoftFaceRow kRows[] = {
           "Save it with the UTF-8 encoding, then import it again."},
     {997, "无法读取序列号文件，没有导入：\n%1", "無法讀取序號檔案，沒有匯入：\n%1",
           "The serial-number file could not be read and was not imported:\n%1"},
+    {998, "频率范围 %1 - %2 MHz 无效：最小和最大频率都必须是 120 到 520 MHz 之间的数字，"
+          "且最小频率不能大于最大频率。\n频段和信道没有改变。",
+          "頻率範圍 %1 - %2 MHz 無效：最小和最大頻率都必須是 120 到 520 MHz 之間的數字，"
+          "且最小頻率不能大於最大頻率。\n頻段和頻道沒有改變。",
+          "The band %1 - %2 MHz cannot be used: both limits must be numbers from 120 to 520 MHz, "
+          "and the lowest may not lie above the highest.\nThe band and the channels were not changed."},
 };
 
 }  // namespace
