@@ -52,6 +52,14 @@ void setFallback(ChMemView& view) {
 
 namespace modChMem {
 
+int PresetOfBand(const QString& low, const QString& high) {
+  for (std::size_t i = 0; i < kBandPresets.size(); ++i)
+    if (low == mhzText(kBandPresets[i].lowMHz * kUnitsPerMHz) &&
+        high == mhzText(kBandPresets[i].highMHz * kUnitsPerMHz))
+      return static_cast<int>(i);
+  return kCustomBandPreset;
+}
+
 void ShowFreRange() {
   ChMemView* view = nullptr;
   const bool ok = modShowErr::Trap(QStringLiteral("modChMem->ShowFreRange"), [&] {
@@ -66,16 +74,7 @@ void ShowFreRange() {
       texts[static_cast<std::size_t>(k)] = mhzText(*v);
     }
     for (int k = 0; k < 4; ++k) view->FreBand(k).setText(texts[static_cast<std::size_t>(k)]);
-    const QString low = view->FreBand(2).Text(), high = view->FreBand(3).Text();
-    int entry = kCustomBandPreset;
-    for (std::size_t i = 0; i < kBandPresets.size(); ++i) {
-      if (low == mhzText(kBandPresets[i].lowMHz * kUnitsPerMHz) &&
-          high == mhzText(kBandPresets[i].highMHz * kUnitsPerMHz)) {
-        entry = static_cast<int>(i);
-        break;
-      }
-    }
-    view->Frequency().setListIndex(entry);
+    view->Frequency().setListIndex(PresetOfBand(view->FreBand(2).Text(), view->FreBand(3).Text()));
   });
   if (!ok && view) setFallback(*view);
   gintFreRangeBusy = 0;

@@ -31,6 +31,9 @@ extern const std::array<QString, 4> kBandFallback;
 
 namespace modChMem {
 
+// The preset whose band 1 limits the two texts show ("400.00000", "520.00000"), or the custom
+// entry when none has them.
+int PresetOfBand(const QString& low, const QString& high);
 // Writes band 0 into the image, shows the image's limits in the boxes and selects the
 // matching preset.
 void ShowFreRange();

@@ -22,5 +22,6 @@ inline constexpr int kPortNoSuchDevice = 972;
 inline constexpr int kPortInUse = 973;
 inline constexpr int kPortNotSerial = 974;
 inline constexpr int kPortNoDevice = 975;
+inline constexpr int kCustomBandInvalid = 999;  // %1, %2: the limits typed
 
 }  // namespace owntext

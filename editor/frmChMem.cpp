@@ -13,6 +13,7 @@
 #include "core/template.h"
 #include "core/textfields.h"
 #include "core/tones.h"
+#include "editor/frmCustomFre.h"
 #include "editor/optiontable.h"
 #include "link/linkevents.h"
 #include "platform/color.h"
@@ -22,9 +23,13 @@
 #include "platform/widgets/fonts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -108,9 +113,21 @@ void frmChMem::buildModelPage() {
   grid->addWidget(cboFrequency, 1, 1);
   grid->setColumnStretch(2, 1);
   layout->addWidget(model);
-  // Frame 1: the channel grid.
+  // Frame 1: the channel grid, under the two group buttons (never shown).
   QGroupBox* channels = frame(1, page);
   auto* inner = new QVBoxLayout(channels);
+  auto* groups = new QHBoxLayout;
+  for (int k = 0; k < 2; ++k) {
+    auto* button = new QRadioButton(channels);
+    button->setAutoExclusive(false);  // each is cleared again after its click
+    button->setVisible(false);
+    groups->addWidget(button);
+    optFreBand[static_cast<std::size_t>(k)] = button;
+    connect(button, &QRadioButton::toggled, this, [this, k](bool on) {
+      if (on) optFreBand_Click(k);
+    });
+  }
+  inner->addLayout(groups);
   vsfgGridCh = new platform::FlexGrid(channels);
   vsfgGridCh->setFont(font());
   inner->addWidget(vsfgGridCh);
@@ -127,6 +144,7 @@ void frmChMem::buildModelPage() {
   connect(vsfgGridCh, &platform::FlexGrid::AfterEdit, this,
           [this](int row, int col) { vsfgGridCh_AfterEdit(row, col); });
   connect(vsfgGridCh, &platform::FlexGrid::Click, this, [this] { vsfgGridCh_Click(); });
+  connect(vsfgGridCh, &platform::FlexGrid::DblClick, this, [this] { vsfgGridCh_DblClick(); });
   connect(vsfgGridCh, &platform::FlexGrid::AfterScroll, this, [this] { vsfgGridCh_AfterScroll(); });
   connect(cboGridChCtdcs, &platform::ComboBox::GotFocus, this, [this] { cboGridChCtdcs_GotFocus(); });
   connect(cboGridChCtdcs, &platform::ComboBox::LostFocus, this, [this] { cboGridChCtdcs_LostFocus(); });
@@ -169,6 +187,9 @@ void frmChMem::buildHiddenPanel() {
   txtNewRdWrCode->setMaxLength(6);
   txtNewRdWrCode->setMasked();
   txtNewRdWrCode->setVisible(false);
+  // The print button of the design prints nothing.
+  cmdPrintChannel = new QPushButton(fraNoVisiable);
+  grid->addWidget(cmdPrintChannel, 4, 0);
   grid->addWidget(txtRdWrCode, 5, 1);
   grid->addWidget(chkNewRdWrCode, 6, 0);
   grid->addWidget(txtNewRdWrCode, 6, 1);
@@ -188,6 +209,9 @@ void frmChMem::Form_Load() {
   modPhoneBook::InitPhoneBookGrid();
   for (platform::FlexGrid* g : {vsfgGridTwoTone[0], vsfgGridRadio, vsfgGridPhoneBook}) g->fitWidthToColumns();
   InitFace();
+  // (the group buttons are never shown; their captions as the design has them)
+  optFreBand[0]->setText(softFace(420));
+  optFreBand[1]->setText(softFace(421));
   SetOptList();
 }
 
@@ -229,7 +253,12 @@ void frmChMem::cboFrequency_Click() {
     const int entry = cboFrequency->ListIndex();
     std::int64_t low = 0, high = 0;
     if (entry == kCustomBandPreset) {
-      // The custom band: the limits held in boxes 2 and 3.
+      // The custom band: the dialog puts valid limits into boxes 2 and 3. Without them the
+      // band, the channels and the current file stay, and the list shows the band held.
+      if (!frmCustomFre::ShowModal(this)) {
+        showHeldBand();
+        return;
+      }
       low = platform::decimal::parseScaled(txtFreBand[2]->Text(), 5).value_or(0);
       high = platform::decimal::parseScaled(txtFreBand[3]->Text(), 5).value_or(0);
     } else {
@@ -243,14 +272,37 @@ void frmChMem::cboFrequency_Click() {
     txtFreBand[3]->setText(QString::number(high / 100000));
     modChMem::FreBandSol(2);
     modChMem::FreBandSol(3);
-    modTemplate::NewFileSol();
+    // The image now holds the template, as after New: a save must not go to the file the
+    // channels came from. (A template that cannot be read is reported and leaves the data.)
+    if (modTemplate::NewFileSol()) {
+      gstrDatFile = gstrUntitledFile;
+      emit DataFileChanged();
+    }
   });
+}
+
+void frmChMem::showHeldBand() {
+  gintFreRangeBusy = -1;
+  cboFrequency->setListIndex(modChMem::PresetOfBand(txtFreBand[2]->Text(), txtFreBand[3]->Text()));
+  gintFreRangeBusy = 0;
+}
+
+void frmChMem::optFreBand_Click(int index) {
+  platform::FlexGrid& grid = *vsfgGridCh;
+  if (index == 1) {
+    // group B's first channel at the top
+    grid.ShowRow(200);
+    grid.ShowRow(129);
+  } else {
+    grid.ShowRow(1);
+  }
+  optFreBand.at(static_cast<std::size_t>(index))->setChecked(false);
 }
 
 void frmChMem::txtFreBand_Change(int index) {
   modShowErr::Trap(loc("txtFreBand_Change"), [this, index] {
     platform::TextBox* box = txtFreBand.at(static_cast<std::size_t>(index));
-    if (!platform::decimal::parseScaled(box->Text(), 5))
+    if (!platform::decimal::isNumber(box->Text()))
       box->setText(kBandFallback.at(static_cast<std::size_t>(index)));
   });
 }
@@ -259,6 +311,33 @@ void frmChMem::txtFreBand_LostFocus(int index) {
   modShowErr::Trap(loc("txtFreBand_LostFocus"), [index] {
     modChMem::FreBandSol(index);
     modChMem::SoftDisplay();
+  });
+}
+
+void frmChMem::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  modShowErr::Trap(loc("Form_QueryUnload:"), [event] {
+    if (gintSoftExit == 1) event->accept();
+  });
+}
+
+bool frmChMem::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange)
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      connect(frame, &QMdiSubWindow::windowStateChanged, this, &frmChMem::Form_Resize, Qt::UniqueConnection);
+  return QWidget::event(event);
+}
+
+void frmChMem::Form_Resize() {
+  modShowErr::Trap(loc("Form_Resize:"), [this] {
+    // in the main window the window is always maximised: neither restored nor minimised
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const auto maximised = [frame] {
+      return (frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == Qt::WindowMaximized;
+    };
+    if (frame && !maximised())
+      QMetaObject::invokeMethod(
+          frame, [frame, maximised] { if (!maximised()) frame->showMaximized(); }, Qt::QueuedConnection);
   });
 }
 

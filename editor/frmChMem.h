@@ -23,6 +23,7 @@ class QGridLayout;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace options {
@@ -64,7 +65,12 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   // nothing).
   void listSkKey_Click(int index);
   void cboModel_Click();
+  // A band preset was chosen: its band goes into the image and the template is loaded, which
+  // makes the untitled file the current one. "Custom" asks for the band first; leaving that
+  // dialog without a valid band changes nothing and shows the band chosen before again.
   void cboFrequency_Click();
+  // Group A or B of the channels to the top of the grid.
+  void optFreBand_Click(int index);
   void txtFreBand_Change(int index);
   void txtFreBand_LostFocus(int index);
   // An option check box, text box or auto-dial box changed: its value goes into the image at
@@ -81,6 +87,9 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void vsfgGridCh_AfterEdit(int row, int col);
   void vsfgGridCh_Click();
   void vsfgGridCh_AfterScroll();
+  // A double click: TX copied from RX, one tone onto the other, a default name, the next
+  // option value; the change goes into the image at once.
+  void vsfgGridCh_DblClick();
   // Takes the name typed into the channel's name cell into the name table and the image.
   void ChNameEdit(int channel);
   // The tone combo over the grid's tone cells. LostFocus commits the tone being typed (also
@@ -111,6 +120,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   platform::ComboBox* cboFrequency;
   platform::FlexGrid* vsfgGridCh;
   platform::ComboBox* cboGridChCtdcs;
+  std::array<QRadioButton*, 2> optFreBand{};  // never shown
+  QPushButton* cmdPrintChannel;               // never shown; does nothing
 
   // Option pages, built from the option table (editor/optiontable.h); controls of the table
   // that the radio does not offer stand on the hidden panel. Every array is complete.
@@ -161,6 +172,20 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   platform::TextControl& Pc(int index) override;
   platform::TextControl& RdWrCode() override;
   platform::TextControl& NewRdWrCode() override;
+
+ signals:
+  // The current data file (gstrDatFile) changed.
+  void DataFileChanged();
+
+ protected:
+  // The window stays maximised in the main window and closes only with the program.
+  void closeEvent(QCloseEvent* event) override;  // Form_QueryUnload
+  bool event(QEvent* event) override;
+
+ private:
+  void Form_Resize();
+  // Selects the band preset of the band that boxes 2 and 3 hold, without its handler.
+  void showHeldBand();
 
  private:
   QGroupBox* frame(int index, QWidget* page);

@@ -8,6 +8,7 @@
 #include "core/chtable.h"
 #include "core/image.h"
 #include "core/modGridFlash.h"
+#include "core/modMain.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "core/textfields.h"
@@ -17,7 +18,6 @@
 #include "platform/errortrap.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -45,12 +45,6 @@ constexpr std::int32_t kTooLargeUnits = 1200;         // what a number too large
 auto& tableRow(int row) { return glngChTbl.at(static_cast<std::size_t>(row)); }
 auto& tones(int row) { return gstrChCtdcs.at(static_cast<std::size_t>(row)); }
 
-// A text that reads as a number, whatever its size: sign, digits and one point, blanks around.
-bool isNumber(const QString& text) {
-  static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)\s*$)"));
-  return number.match(text).hasMatch();
-}
-
 // The columns whose list entry is a keyword, not a drop-down list.
 bool isKeyword(const QString& item) {
   for (const char* k : {"RxFre", "TxFre", "OFFSET", "CHNAME", "CtcssDcsDec", "CtcssDcsEnc"})
@@ -58,7 +52,7 @@ bool isKeyword(const QString& item) {
   return false;
 }
 
-// How a click and a BeforeEdit let the user edit a cell of column c.
+// How a click, a BeforeEdit and a double click let the user edit a cell of column c.
 Editing editingOnClick(int c) {
   if (c == kRxColumn || c == kTxColumn || c == kChNameColumn) return Editing::KeysAndMouse;
   if (c == kRxToneColumn || c == kTxToneColumn) return Editing::None;
@@ -68,6 +62,11 @@ Editing editingOnClick(int c) {
 Editing editingBeforeEdit(int c) {
   if (c == kRxColumn || c == kTxColumn) return Editing::KeysAndMouse;
   if (c == kRxToneColumn || c == kTxToneColumn) return Editing::None;
+  return Editing::Keys;
+}
+
+Editing editingOnDblClick(int c) {
+  if (c == kRxColumn || c == kTxColumn || c == kChNameColumn) return Editing::KeysAndMouse;
   return Editing::Keys;
 }
 
@@ -89,13 +88,12 @@ std::int32_t intoBands(std::int32_t f) {
 bool octal(QChar c) { return c >= u'0' && c <= u'7'; }
 
 // A typed tone in one of its accepted forms: "88.5" (60.0 .. 265.0 Hz), "D023N" or "D023I";
-// none when the text fits no form. A number too large to count in tenths fails.
+// none when the text fits no form (a number too large to count in tenths included).
 std::optional<QString> acceptedTone(const QString& s) {
   const auto p = [&s](int i) { return i < s.size() ? s[i] : QChar(); };
-  if (isNumber(s)) {
+  if (platform::decimal::isNumber(s)) {
     const auto tenths = platform::decimal::parseScaled(s, 1);
-    if (!tenths || *tenths < INT32_MIN || *tenths > INT32_MAX)
-      throw platform::RuntimeError(QStringLiteral("tone out of range: ") + s);
+    if (!tenths || *tenths < INT32_MIN || *tenths > INT32_MAX) return std::nullopt;
     const std::int64_t n = *tenths;
     if (n >= 600 && n <= 2650) return QString::number(n / 10) + u'.' + QString::number(n % 10);
     if (octal(p(0)) && octal(p(1)) && octal(p(2)))
@@ -181,7 +179,7 @@ void frmChMem::vsfgGridCh_AfterEdit(int r, int c) {
 void frmChMem::frequencyEntry(int r, int c) {
   platform::FlexGrid& grid = *vsfgGridCh;
   const QString typed = grid.TextMatrix(r, c);
-  if (!isNumber(typed)) {
+  if (!platform::decimal::isNumber(typed)) {
     clearFrequency(r, c);
     return;
   }
@@ -325,6 +323,72 @@ void frmChMem::vsfgGridCh_AfterScroll() {
   hideToneCombo();
 }
 
+void frmChMem::vsfgGridCh_DblClick() {
+  modShowErr::Trap(loc("vsfgGridCh_DblClick:"), [this] {
+    platform::FlexGrid& grid = *vsfgGridCh;
+    const int r = grid.Row(), c = grid.Col();
+    if (channelLocked() || r <= 0 || c <= 0) return;
+    grid.setEditing(editingOnDblClick(c));
+    auto& row = tableRow(r);
+    if (row[kRxColumn] == -1 || c == kRxColumn) return;
+    // The click before this one opened the tone combo over the row with the tone it held:
+    // committing that entry later would undo what this double click changes.
+    if (gintCtdcsEditRow == r && (gintCtdcsEditCol == kRxToneColumn || gintCtdcsEditCol == kTxToneColumn)) {
+      gintCtdcsEditRow = 0;
+      gintCtdcsEditCol = 0;
+      hideToneCombo();
+    }
+    row[0] = 1;
+    auto& tone = tones(r);
+    bool changed = false;
+    if (c == kTxColumn) {
+      // a channel without TX transmits on its RX frequency and tone
+      if (row[kTxColumn] < 100) {
+        row[kTxColumn] = row[kRxColumn];
+        grid.setTextMatrix(r, kTxColumn, grid.TextMatrix(r, kRxColumn));
+        grid.select(r, kTxColumn);
+        grid.setCellForeColor(modChMem::FreColor(row[kTxColumn], grid));
+        grid.setTextMatrix(r, kTxToneColumn, grid.TextMatrix(r, kRxToneColumn));
+        tone[1] = grid.TextMatrix(r, kTxToneColumn);
+        changed = true;
+      }
+    } else if (c == kRxToneColumn || c == kTxToneColumn) {
+      // one tone copied onto the other, on a channel with TX
+      if (row[kTxColumn] != -1) {
+        const int from = c == kRxToneColumn ? kTxToneColumn : kRxToneColumn;
+        grid.setTextMatrix(r, c, grid.TextMatrix(r, from));
+        tone[static_cast<std::size_t>(c - kRxToneColumn)] = grid.TextMatrix(r, c);
+        changed = true;
+      }
+    } else if (c == kChNameColumn) {
+      // an unnamed channel gets its default name, straight into its name slot
+      if (grid.TextMatrix(r, c).isEmpty()) {
+        grid.setTextMatrix(r, c, QStringLiteral("CH") + platform::decimal::formatScaled(r, 0, 3));
+        ChNameEdit(r);
+        flashGridChanged(chNameAddress(r), kChNameSlot);
+      }
+    } else {
+      // an option steps to its next value, the last one back to the first
+      auto& value = row.at(static_cast<std::size_t>(c));
+      if (value != -1) {
+        const auto& items = gstrChColItem.at(static_cast<std::size_t>(c));
+        const auto count = modMain::TextToLong(items[1]);
+        if (!count) throw platform::RuntimeError(QStringLiteral("column %1 has no option count").arg(c));
+        // (the layout holds the texts of at most kChColItems - 3 values)
+        const std::int32_t n = std::clamp<std::int32_t>(*count, 1, kChColItems - 3);
+        value = value >= n - 1 ? 0 : value + 1;
+        grid.setTextMatrix(r, c, items.at(static_cast<std::size_t>(value + 3)));
+        changed = true;
+      }
+    }
+    // like every other edit, the change goes into the image at once
+    if (changed) {
+      modChMem::ChInfoToIicDat();
+      flashGridChanged(chRecordAddress(r), kChRecordSize);
+    }
+  });
+}
+
 void frmChMem::showToneCombo(int row, int col, const QString& text) {
   const QRect cell = vsfgGridCh->CellRect(row, col);
   cboGridChCtdcs->setGeometry(cell.left(), cell.top(), cell.width(),
@@ -334,6 +398,10 @@ void frmChMem::showToneCombo(int row, int col, const QString& text) {
   cboGridChCtdcs->raise();
   gintCtdcsEditRow = static_cast<std::int16_t>(row);
   gintCtdcsEditCol = static_cast<std::int16_t>(col);
+  // The keyboard goes to the combo, so a tone can be typed at once; what is typed replaces
+  // the tone shown.
+  cboGridChCtdcs->setFocus(Qt::MouseFocusReason);
+  cboGridChCtdcs->lineEdit()->selectAll();
 }
 
 void frmChMem::setToneText(const QString& text) {
@@ -355,6 +423,7 @@ void frmChMem::cboGridChCtdcs_GotFocus() {
     const int r = grid.Row(), c = grid.Col();
     if (c == kRxToneColumn) setToneText(tones(r)[0]);
     if (c == kTxToneColumn) setToneText(tones(r)[1]);
+    if (c == kRxToneColumn || c == kTxToneColumn) cboGridChCtdcs->lineEdit()->selectAll();
     const int lastCol = grid.Cols() - 1;
     grid.setRangeBackColor(1, 1, gintChCnt, lastCol, QColor());
     setToneComboBack(Qt::black);

@@ -21,6 +21,23 @@ std::int64_t roundToMultipleHalfEven(std::int64_t value, std::int64_t step) {
   return divRoundHalfEven(value, step) * step;
 }
 
+bool isNumber(QStringView text) {
+  text = text.trimmed();
+  qsizetype i = 0;
+  if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) ++i;
+  bool point = false, anyDigit = false;
+  for (; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'.' && !point)
+      point = true;
+    else if (c >= u'0' && c <= u'9')
+      anyDigit = true;
+    else
+      return false;
+  }
+  return anyDigit;
+}
+
 std::optional<std::int64_t> parseScaled(QStringView text, int scale) {
   text = text.trimmed();
   if (text.isEmpty() || scale < 0 || scale > 18) return std::nullopt;

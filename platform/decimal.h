@@ -9,9 +9,14 @@
 
 namespace platform::decimal {
 
-// Parses "[+|-]digits[.digits]" (blanks around it allowed, digits on at least one side of the
-// point) and returns the value times 10^scale, rounded half to even. nullopt for any other
-// text or a result outside the 64-bit range.
+// Whether the text is a number as the program reads numbers typed by the user: an optional
+// sign, digits with at most one decimal point (digits on at least one side of it), blanks
+// around it allowed; no exponent, hex, thousands separators or blanks inside. Its size does
+// not matter.
+bool isNumber(QStringView text);
+
+// Parses a text that isNumber accepts and returns the value times 10^scale, rounded half to
+// even. nullopt for any other text or a result outside the 64-bit range.
 std::optional<std::int64_t> parseScaled(QStringView text, int scale);
 
 // MHz text to 10 Hz units (times 100,000), within the 32-bit range.

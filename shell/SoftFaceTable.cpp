@@ -470,6 +470,12 @@ constexpr SoftFaceRow kRows[] = {
           "The serial-number file could not be read and was not imported:\n%1"},
     {998, "HEX 文件没有读入，数据没有改变：\n%1", "HEX 檔案沒有讀入，資料沒有改變：\n%1",
           "The HEX file was not loaded; the data were not changed:\n%1"},
+    {999, "频率范围 %1 - %2 MHz 无效：最小和最大频率都必须是 120 到 520 MHz 之间的数字，"
+          "且最小频率不能大于最大频率。\n频段和信道没有改变。",
+          "頻率範圍 %1 - %2 MHz 無效：最小和最大頻率都必須是 120 到 520 MHz 之間的數字，"
+          "且最小頻率不能大於最大頻率。\n頻段和頻道沒有改變。",
+          "The band %1 - %2 MHz cannot be used: both limits must be numbers from 120 to 520 MHz, "
+          "and the lowest may not lie above the highest.\nThe band and the channels were not changed."},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "editor/frmChMem.h"
+#include "editor/frmCustomFre.h"
 #include "editor/frmSetVolume.h"
 #include "factory/frmAdjMode.h"
 #include "factory/frmAdjMore.h"
@@ -47,8 +48,9 @@ struct WindowTypes {};
 // frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmCustomFre, frmFlashSoft, frmInputCode,
 // frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash, frmToolCom, frmVitualKey; a window
 // that is added takes its place here.
-using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmFlashSoft,
-                              frmInputCode, frmMain, frmPartFill, frmSetVolume, frmShowErr, frmSplash, frmToolCom>;
+using ExitOrder = WindowTypes<frmAboutSoft, frmAdjMode, frmAdjMore, frmChMem, frmCommun, frmCustomFre,
+                              frmFlashSoft, frmInputCode, frmMain, frmPartFill, frmSetVolume, frmShowErr,
+                              frmSplash, frmToolCom, frmVitualKey>;
 
 template <class Window>
 void closeWindowOf() {

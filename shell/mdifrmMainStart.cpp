@@ -77,6 +77,9 @@ void mdifrmMain::SoftInit() {
 
         // 7. the two frequency colours, from the channel window's band boxes (its first use)
         frmChMem& channels = frmChMem::get();
+        // a band preset makes the untitled file the current one
+        connect(&channels, &frmChMem::DataFileChanged, this, &mdifrmMain::ShowDatFilePanel,
+                Qt::UniqueConnection);
         gstrFreBandColor0 = QString::number(
             platform::vbColorNumber(channels.txtFreBand[0]->palette().color(QPalette::Text)));
         gstrFreBandColor1 = QString::number(

@@ -53,8 +53,13 @@ class FlexDelegate : public QStyledItemDelegate {
     // The editor opens only when BeforeEdit lets it; the list it offers may be set there.
     if (!grid_->beforeEdit(index.row() + 1, index.column() + 1)) return nullptr;
     const QString list = grid_->ColComboList(index.column() + 1);
-    if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+    if (list.isEmpty()) {
+      QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+      grid_->editorOpened(editor);
+      return editor;
+    }
     auto* combo = new QComboBox(parent);
+    grid_->editorOpened(combo);
     combo->addItems(list.split(u'|'));
     // a pick from the list ends the edit
     auto* self = const_cast<FlexDelegate*>(this);
@@ -105,9 +110,44 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setCornerButtonEnabled(false);
   // The corner shows the heading of column 0.
   showCornerHeading(this, [this] { return cornerText_; });
-  connect(this, &QTableWidget::clicked, this, [this] { emit Click(); });
+  // editors and controls placed over the cells are watched for double clicks
+  viewport()->installEventFilter(this);
+  connect(this, &QTableWidget::clicked, this, [this] {
+    if (!releasingDoubleClick_) emit Click();
+  });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit AfterScroll(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit AfterScroll(); });
+}
+
+bool FlexGrid::isCellWidget(QObject* object) const {
+  return object->isWidgetType() && object != viewport() &&
+         viewport()->isAncestorOf(static_cast<QWidget*>(object));
+}
+
+void FlexGrid::watchCellWidget(QObject* object) {
+  if (!object->isWidgetType()) return;
+  object->installEventFilter(this);
+  for (QWidget* inner : object->findChildren<QWidget*>()) inner->installEventFilter(this);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildAdded && (watched == viewport() || isCellWidget(watched))) {
+    watchCellWidget(static_cast<QChildEvent*>(event)->child());
+    return false;
+  }
+  if (isCellWidget(watched)) {
+    if (event->type() == QEvent::MouseButtonPress) lastPressOnCells_ = false;
+    if (event->type() == QEvent::MouseButtonDblClick && lastPressOnCells_) {
+      // the first click of this double click was on the cells and opened what lies there now
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) {
+        doubleClickAt(static_cast<QWidget*>(watched)->mapTo(viewport(), mouse->position().toPoint()));
+        return true;
+      }
+    }
+    return false;
+  }
+  return QTableWidget::eventFilter(watched, event);
 }
 
 void FlexGrid::checkCell(int row, int col) const {
@@ -401,6 +441,8 @@ void FlexGrid::trackMouse(const QPoint& pos) {
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  lastPressOnCells_ = true;
+  afterDoubleClick_ = false;
   trackMouse(event->position().toPoint());
   const QModelIndex index = indexAt(event->position().toPoint());
   pressedCurrent_ = index.isValid() && index == currentIndex() && state() != EditingState;
@@ -408,6 +450,13 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (std::exchange(afterDoubleClick_, false)) {
+    // the release of a double click is no second click
+    releasingDoubleClick_ = true;
+    QTableWidget::mouseReleaseEvent(event);
+    releasingDoubleClick_ = false;
+    return;
+  }
   trackMouse(event->position().toPoint());
   const bool onCurrent = std::exchange(pressedCurrent_, false) &&
                          event->button() == Qt::LeftButton &&
@@ -416,6 +465,24 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
   // A click on the cell that already was the current one starts editing it, unless the
   // click's handler did something else with it.
   if (onCurrent && editing_ == Editing::KeysAndMouse && state() != EditingState) EditCell();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QTableWidget::mouseDoubleClickEvent(event);
+    return;
+  }
+  doubleClickAt(event->position().toPoint());
+}
+
+void FlexGrid::doubleClickAt(const QPoint& pos) {
+  trackMouse(pos);
+  if (mouseRow_ < 1 || mouseCol_ < 1) return;
+  afterDoubleClick_ = true;
+  // an editor the first click opened had no text typed into it yet
+  if (openEditor_ && state() == EditingState) closeEditor(openEditor_, QAbstractItemDelegate::RevertModelCache);
+  emit DblClick();
+  if (editing_ == Editing::KeysAndMouse && state() != EditingState) EditCell();
 }
 
 QRect FlexGrid::CellRect() const { return visualRect(currentIndex()); }

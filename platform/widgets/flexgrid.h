@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTableWidget>
 
 namespace platform {
@@ -85,6 +86,8 @@ class FlexGrid : public QTableWidget, public Grid {
   bool beforeEdit(int row, int col);
   // The editor's text goes into the cell; AfterEdit follows when the editor has closed.
   void commitEdit(int row, int col, const QString& text);
+  // The editor just made for a cell.
+  void editorOpened(QWidget* editor) { openEditor_ = editor; }
 
  signals:
   // Raised before the user edits the current cell (row, col); set cancel to refuse the edit.
@@ -92,6 +95,11 @@ class FlexGrid : public QTableWidget, public Grid {
   void AfterEdit(int row, int col);
   // A click on a data cell (see MouseRow and MouseCol).
   void Click();
+  // A double click on a data cell (after the Click of its first press; see MouseRow and
+  // MouseCol), also when that click opened the cell's editor or a control over the cell: an
+  // editor it left open closes without taking its text. Afterwards a grid whose mouse starts
+  // editing opens the current cell.
+  void DblClick();
   // The cells scrolled.
   void AfterScroll();
 
@@ -99,6 +107,7 @@ class FlexGrid : public QTableWidget, public Grid {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   struct Column {
@@ -117,17 +126,26 @@ class FlexGrid : public QTableWidget, public Grid {
   QString cornerText_;
   void finishEdit(int row, int col, const QString& text);
   void trackMouse(const QPoint& pos);
+  // The widgets inside the cells' area (editors, controls placed over cells): a double click
+  // on one counts as the grid's when the press before it was on the cells themselves.
+  bool isCellWidget(QObject* object) const;
+  void watchCellWidget(QObject* object);
+  void doubleClickAt(const QPoint& pos);
 
   int comboIndex_ = -1;
   Editing editing_ = Editing::None;
   int mouseRow_ = -1;
   int mouseCol_ = -1;
   bool pressedCurrent_ = false;
+  bool lastPressOnCells_ = false;
+  bool afterDoubleClick_ = false;     // until the next press or release on the cells
+  bool releasingDoubleClick_ = false;
   // The cell whose editor has given its text and is closing: AfterEdit follows the close.
   int committedRow_ = 0;
   int committedCol_ = 0;
   int headingTwips_ = 0;
   QHash<int, int> rowTwips_;
+  QPointer<QWidget> openEditor_;  // the editor made last
 };
 
 }  // namespace platform

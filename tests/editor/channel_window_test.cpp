@@ -5,6 +5,13 @@
 #include "core/chdisplay.h"
 #include "core/chlayout.h"
 #include "core/chtable.h"
+#include "editor/frmCustomFre.h"
+#include "support/dialogs.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -99,6 +106,48 @@ TEST_F(ChannelWindowTest, BandBoxesTakeTheirFallbackForTextThatIsNoNumber) {
   }
 }
 
+TEST_F(ChannelWindowTest, StaysMaximisedInTheMainWindowAndClosesOnlyWithTheProgram) {
+  frmChMem& w = startUp();
+  QMdiArea area;
+  QMdiSubWindow* frame = area.addSubWindow(&w, Qt::SubWindow | Qt::FramelessWindowHint);
+  area.resize(800, 600);
+  area.show();
+  frame->showMaximized();
+  QApplication::processEvents();
+  // restored or minimised, it is maximised again
+  frame->showNormal();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isMaximized());
+  frame->showMinimized();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_FALSE(frame->isMinimized());
+  // closing it, or the frame around it, is refused until the exit is confirmed
+  EXPECT_FALSE(w.close());
+  EXPECT_FALSE(frame->close());
+  EXPECT_TRUE(w.isVisible());
+  gintSoftExit = 1;
+  EXPECT_TRUE(w.close());
+  gintSoftExit = 0;
+}
+
+TEST_F(ChannelWindowTest, TheGroupButtonsBringTheirGroupToTheTop) {
+  frmChMem& w = startUp();
+  w.resize(1000, 700);
+  w.show();
+  QApplication::processEvents();
+  platform::FlexGrid& grid = *w.vsfgGridCh;
+  EXPECT_FALSE(w.optFreBand[1]->isVisible());
+  w.optFreBand[1]->click();
+  EXPECT_EQ(grid.rowAt(0) + 1, 129);
+  EXPECT_FALSE(w.optFreBand[1]->isChecked());
+  w.optFreBand[1]->click();  // again: the button was cleared
+  EXPECT_EQ(grid.rowAt(0) + 1, 129);
+  w.optFreBand[0]->click();
+  EXPECT_EQ(grid.rowAt(0) + 1, 1);
+  EXPECT_EQ(w.optFreBand[0]->text(), QStringLiteral("A Group"));
+}
+
 TEST_F(ChannelWindowTest, LooksRightWithADecodedImage) {
   frmChMem& w = startUp();
   sampleChannels();
@@ -118,6 +167,44 @@ class ChannelWindowChinese : public ChannelWindowTest {
     ChannelWindowTest::SetUp();
   }
 };
+
+// The channel window and the custom band dialog at the size of a 1366 x 768 screen, in each
+// language.
+class ChannelWindowLanguages : public ChannelWindowTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    language = GetParam();
+    ChannelWindowTest::SetUp();
+  }
+};
+
+TEST_P(ChannelWindowLanguages, LooksRightOnAScreenOf1366By768) {
+  frmChMem& w = startUp();
+  sampleChannels();
+  modChMem::SoftDisplay();
+  w.resize(1366, 768);
+  w.show();
+  QApplication::processEvents();
+  const QString name = QStringLiteral("channel_window_1366_lang%1").arg(GetParam());
+  EXPECT_FALSE(testing_support::screenshot(w, name).isEmpty());
+  // every column heading fits its column
+  platform::FlexGrid& grid = *w.vsfgGridCh;
+  for (int c = 1; c < grid.Cols(); ++c)
+    EXPECT_LE(grid.fontMetrics().horizontalAdvance(grid.TextMatrix(0, c)), grid.columnWidth(c - 1)) << c;
+  QSize dialogSize;
+  testing_support::whenModal([&](QWidget* dialog) {
+    QApplication::processEvents();
+    testing_support::screenshot(*dialog, QStringLiteral("custom_band_dialog_lang%1").arg(GetParam()));
+    auto* d = qobject_cast<frmCustomFre*>(dialog);
+    dialogSize = d->size();
+    EXPECT_GE(d->cmdCancel->width(), d->cmdCancel->sizeHint().width());
+    d->cmdCancel->click();
+  });
+  w.cboFrequency->setCurrentIndex(kCustomBandPreset);
+  EXPECT_TRUE(dialogSize.isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, ChannelWindowLanguages, ::testing::Values(1, 2, 3));
 
 TEST_F(ChannelWindowChinese, TakesLayoutTextsAndNoToneWordOfTheLanguage) {
   frmChMem& w = startUp();

@@ -49,12 +49,23 @@ TEST_F(ChannelGridTest, TypedTonesTakeTheirAcceptedForm) {
   EXPECT_EQ(w->cboGridChCtdcs->currentText(), QStringLiteral("67.0"));
 }
 
-TEST_F(ChannelGridTest, ANumberTooLargeForATonePutsNothingAndKeepsTheComboOpen) {
+TEST_F(ChannelGridTest, ANumberTooLargeForAToneIsNoTone) {
   typeTone(*w, 1, 3, QStringLiteral("99999999999"));
   w->cboGridChCtdcs_LostFocus();
-  EXPECT_EQ(gstrChCtdcs[1][0], QStringLiteral("88.5"));
-  EXPECT_EQ(toneBytes(1, 0), (std::vector<int>{0x75, 0x03}));
-  EXPECT_TRUE(w->cboGridChCtdcs->isVisible());
+  EXPECT_EQ(gstrChCtdcs[1][0], QStringLiteral("None"));
+  EXPECT_EQ(toneBytes(1, 0), (std::vector<int>{0xFF, 0xFF}));
+  EXPECT_FALSE(w->cboGridChCtdcs->isVisible());
+}
+
+TEST_F(ChannelGridTest, AToneCanBeTypedRightAfterTheClickThatShowsTheCombo) {
+  clickCell(grid(), 4, 3);
+  ASSERT_TRUE(w->cboGridChCtdcs->isVisible());
+  EXPECT_TRUE(w->cboGridChCtdcs->hasFocus());
+  // what is typed replaces the tone shown
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("88.5"));
+  clickCell(grid(), 1, 7);
+  EXPECT_EQ(gstrChCtdcs[4][0], QStringLiteral("88.5"));
+  EXPECT_EQ(toneBytes(4, 0), (std::vector<int>{0x75, 0x03}));
 }
 
 TEST_F(ChannelGridTest, ANewReceiveToneIsTakenForTransmitAndATransmitToneStaysItsOwn) {

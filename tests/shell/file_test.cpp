@@ -140,6 +140,15 @@ TEST_F(FileCommands, NewWithoutATemplateSaysSoAndKeepsTheCurrentFile) {
   EXPECT_EQ(dataRegions(), before);
 }
 
+TEST_F(FileCommands, ABandPresetLoadsTheTemplateIntoTheUntitledFile) {
+  putChannelOne();
+  ASSERT_TRUE(w.SaveDatFile(folder.path("Data/kept.Kmr4")));
+  frmChMem::get().cboFrequency->setCurrentIndex(5);
+  EXPECT_EQ(bytesAt(0xC800, 4).toHex(), "ffffffff") << "the template's channels";
+  EXPECT_EQ(gstrDatFile, folder.path("Data/Untitled.Kmr4"));
+  EXPECT_EQ(w.PanelText(3), "File Name:" + folder.path("Data/Untitled.Kmr4"));
+}
+
 TEST_F(FileCommands, OpenRefusesAShortFileAndKeepsTheImage) {
   const QByteArray before = dataRegions();
   const QString path = folder.path("Data/short.Kmr4");

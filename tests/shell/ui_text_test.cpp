@@ -152,6 +152,8 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     {995, "A transfer with the radio is running. Please wait until it has ended, then exit."},
     {996, "The serial-number file is not UTF-8 text and was not imported:\n%1\nSave it with the UTF-8 encoding, then import it again."},
     {997, "The serial-number file could not be read and was not imported:\n%1"},
+    {998, "The HEX file was not loaded; the data were not changed:\n%1"},
+    {999, "The band %1 - %2 MHz cannot be used: both limits must be numbers from 120 to 520 MHz, and the lowest may not lie above the highest.\nThe band and the channels were not changed."},
   };
   gstrSoftFace.fill(QStringLiteral("stale"));
   const Table t = textsOf(3);
@@ -160,7 +162,7 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     EXPECT_EQ(t[index], utf8(text)) << "entry " << index;
     given.insert(index);
   }
-  EXPECT_EQ(given.size(), 385u);
+  EXPECT_EQ(given.size(), 386u);
   for (int i = 0; i < kSoftFaceSize; ++i) {
     if (!given.count(i)) {
       EXPECT_TRUE(t[i].isEmpty()) << "entry " << i;

@@ -29,6 +29,19 @@ inline void clickCell(platform::FlexGrid& grid, int row, int col) {
   settle();
 }
 
+// Double-clicks the cell: the first click as clickCell, then the double click goes to what
+// lies over the cell by then (the editor or tone combo the click opened, or the cells).
+inline void doubleClickCell(platform::FlexGrid& grid, int row, int col) {
+  clickCell(grid, row, col);
+  const QPoint at = grid.CellRect(row, col).center();
+  QWidget* target = grid.viewport()->childAt(at);
+  if (!target) target = grid.viewport();
+  const QPoint local = target->mapFrom(grid.viewport(), at);
+  QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+  QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+  settle();
+}
+
 // The editor of the grid's cell being edited, when one is open.
 template <typename Editor>
 Editor* openCellEditor(platform::FlexGrid& grid) {

@@ -1,0 +1,206 @@
+// The band presets and the custom band dialog: the band stored in the image, the template that
+// a new band loads, and the current file; a dialog left without a valid band changes nothing.
+#include "chmem_window.h"
+
+#include "core/bands.h"
+#include "core/chdisplay.h"
+#include "editor/frmCustomFre.h"
+#include "support/dialogs.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+class BandPresetTest : public ChannelWindowTest {
+ protected:
+  void SetUp() override {
+    ChannelWindowTest::SetUp();
+    gstrUntitledFile = folder.path(QStringLiteral("Data/Untitled.Kmr4"));
+    w = &startUp();
+  }
+  void TearDown() override {
+    gstrDatFile.clear();
+    gstrUntitledFile.clear();
+    ChannelWindowTest::TearDown();
+  }
+  // The sample channels of a file that was opened, with band 1 = low .. high MHz.
+  void openedFile(int lowMHz, int highMHz) {
+    sampleChannels();
+    putBcd(0xE708, lowMHz * 100000);
+    putBcd(0xE70C, highMHz * 100000);
+    modChMem::SoftDisplay();
+    gstrDatFile = folder.path(QStringLiteral("radio.Kmr4"));
+  }
+  frmChMem* w = nullptr;
+};
+
+// Band 0 as every refresh writes it: 4.6 .. 4.7 MHz.
+const std::vector<int> kBand0 = {0x00, 0x00, 0x46, 0x00, 0x00, 0x00, 0x47, 0x00};
+
+TEST_F(BandPresetTest, EachPresetStoresItsBandAndLoadsTheTemplate) {
+  const struct {
+    const char* text;
+    const char* low;
+    const char* high;
+    std::vector<int> bytes;  // image 0xE708..0xE70F
+  } presets[] = {
+      {"134 - 174 MHz", "134.00000", "174.00000", {0, 0, 0x40, 0x13, 0, 0, 0x40, 0x17}},
+      {"136 - 174 MHz", "136.00000", "174.00000", {0, 0, 0x60, 0x13, 0, 0, 0x40, 0x17}},
+      {"136 - 150 MHz", "136.00000", "150.00000", {0, 0, 0x60, 0x13, 0, 0, 0x00, 0x15}},
+      {"150 - 174 MHz", "150.00000", "174.00000", {0, 0, 0x00, 0x15, 0, 0, 0x40, 0x17}},
+      {"200 - 260 MHz", "200.00000", "260.00000", {0, 0, 0x00, 0x20, 0, 0, 0x00, 0x26}},
+      {"245 - 246 MHz", "245.00000", "246.00000", {0, 0, 0x50, 0x24, 0, 0, 0x60, 0x24}},
+      {"320 - 400 MHz", "320.00000", "400.00000", {0, 0, 0x00, 0x32, 0, 0, 0x00, 0x40}},
+      {"400 - 470 MHz", "400.00000", "470.00000", {0, 0, 0x00, 0x40, 0, 0, 0x00, 0x47}},
+      {"400 - 480 MHz", "400.00000", "480.00000", {0, 0, 0x00, 0x40, 0, 0, 0x00, 0x48}},
+      {"400 - 440 MHz", "400.00000", "440.00000", {0, 0, 0x00, 0x40, 0, 0, 0x00, 0x44}},
+      {"440 - 480 MHz", "440.00000", "480.00000", {0, 0, 0x00, 0x44, 0, 0, 0x00, 0x48}},
+      {"470 - 520 MHz", "470.00000", "520.00000", {0, 0, 0x00, 0x47, 0, 0, 0x00, 0x52}},
+      {"400 - 520 MHz", "400.00000", "520.00000", {0, 0, 0x00, 0x40, 0, 0, 0x00, 0x52}},
+      {"120 - 520 MHz", "120.00000", "520.00000", {0, 0, 0x00, 0x12, 0, 0, 0x00, 0x52}},
+  };
+  QSignalSpy fileChanged(w, &frmChMem::DataFileChanged);
+  int index = 0;
+  for (const auto& p : presets) {
+    openedFile(410, 470);  // no preset's band: "Custom" is shown
+    ASSERT_EQ(w->cboFrequency->currentIndex(), kCustomBandPreset);
+    w->cboFrequency->setCurrentIndex(index);
+    EXPECT_EQ(w->cboFrequency->currentIndex(), index);
+    EXPECT_EQ(w->cboFrequency->currentText(), QLatin1String(p.text));
+    EXPECT_EQ(w->windowTitle(), QLatin1String(p.text));
+    EXPECT_EQ(w->txtFreBand[2]->text(), QLatin1String(p.low)) << p.text;
+    EXPECT_EQ(w->txtFreBand[3]->text(), QLatin1String(p.high)) << p.text;
+    EXPECT_EQ(imageBytes(0xE700, 8), kBand0) << p.text;
+    EXPECT_EQ(imageBytes(0xE708, 8), p.bytes) << p.text;
+    EXPECT_EQ(glngFreMax1, modChMem::BcdValue(0xE70C).value_or(0) - 250) << p.text;
+    // the template's channels (its channel 1 is empty), and the untitled file
+    EXPECT_EQ(w->vsfgGridCh->TextMatrix(1, 1), QString()) << p.text;
+    EXPECT_EQ(gbytIicDat[chRecordAddress(1) + 3], 0xFF) << p.text;
+    EXPECT_EQ(gstrDatFile, gstrUntitledFile) << p.text;
+    ++index;
+  }
+  EXPECT_EQ(fileChanged.count(), 14);
+}
+
+enum class Leave { Ok, Cancel, CloseBox };
+
+TEST_F(BandPresetTest, TheCustomDialogStoresAValidBandAndChangesNothingOtherwise) {
+  const struct {
+    const char* low;
+    const char* high;
+    Leave leave;
+    int preset;           // shown afterwards; -1: the one shown before
+    const char* caption;  // nullptr: the one shown before
+    const char* lowBox;
+    const char* highBox;
+    bool refused;  // a message says why
+  } cases[] = {
+      {"137", "174", Leave::Ok, kCustomBandPreset, "Custom  137 - 174 MHz", "137.00000", "174.00000", false},
+      {"136", "174", Leave::Ok, 1, "136 - 174 MHz", "136.00000", "174.00000", false},
+      {"120", "520", Leave::Ok, 13, "120 - 520 MHz", "120.00000", "520.00000", false},
+      {"520", "120", Leave::Ok, -1, nullptr, nullptr, nullptr, true},  // reversed
+      {"100", "200", Leave::Ok, -1, nullptr, nullptr, nullptr, true},  // below 120
+      {"400", "521", Leave::Ok, -1, nullptr, nullptr, nullptr, true},  // above 520
+      {"1e3", "400", Leave::Ok, -1, nullptr, nullptr, nullptr, true},  // no number
+      {"", "400", Leave::Ok, -1, nullptr, nullptr, nullptr, true},
+      {"137", "174", Leave::Cancel, -1, nullptr, nullptr, nullptr, false},
+      {"137", "174", Leave::CloseBox, -1, nullptr, nullptr, nullptr, false},
+  };
+  QSignalSpy fileChanged(w, &frmChMem::DataFileChanged);
+  for (const auto& c : cases) {
+    const QString what = QStringLiteral("%1 %2 %3").arg(QLatin1String(c.low), QLatin1String(c.high)).arg(int(c.leave));
+    openedFile(400, 470);
+    // a channel edited since the file was opened
+    ASSERT_TRUE(w->vsfgGridCh->userEdit(2, 1, QStringLiteral("455.5")));
+    const auto image = gbytIicDat;
+    const QString caption = w->windowTitle();
+    const QString file = gstrDatFile;
+    fileChanged.clear();
+    testing_support::clearAnswers();
+    QString shownLow, shownHigh;
+    testing_support::whenModal([&](QWidget* dialog) {
+      auto* d = qobject_cast<frmCustomFre*>(dialog);
+      ASSERT_NE(d, nullptr);
+      shownLow = d->txtFreMin->text();
+      shownHigh = d->txtFreMax->text();
+      d->txtFreMin->setText(QLatin1String(c.low));
+      d->txtFreMax->setText(QLatin1String(c.high));
+      // (after this answer, so that the message box a refusal shows can be answered)
+      QTimer::singleShot(0, d, [d, leave = c.leave] {
+        if (leave == Leave::Ok) d->cmdOk->click();
+        if (leave == Leave::Cancel) d->cmdCancel->click();
+        if (leave == Leave::CloseBox) d->close();
+      });
+    });
+    if (c.refused) testing_support::answerMessageBox(QMessageBox::Ok);
+    w->cboFrequency->setCurrentIndex(kCustomBandPreset);
+    EXPECT_FALSE(frmCustomFre::loaded()) << what.toStdString();
+    // the dialog offered the band held, in whole MHz
+    EXPECT_EQ(shownLow, QStringLiteral("400")) << what.toStdString();
+    EXPECT_EQ(shownHigh, QStringLiteral("470")) << what.toStdString();
+    if (c.refused) {
+      ASSERT_EQ(testing_support::answeredMessages().size(), 1) << what.toStdString();
+      EXPECT_TRUE(testing_support::answeredMessages()[0].startsWith(
+          QStringLiteral("The band %1 - %2 MHz cannot be used").arg(QLatin1String(c.low), QLatin1String(c.high))))
+          << what.toStdString();
+    } else {
+      EXPECT_TRUE(testing_support::answeredMessages().isEmpty()) << what.toStdString();
+    }
+    if (c.preset < 0) {
+      // nothing changed: the band, the channels, the file; the band's preset shown again
+      EXPECT_EQ(gbytIicDat, image) << what.toStdString();
+      EXPECT_EQ(w->vsfgGridCh->TextMatrix(2, 1), QStringLiteral("455.5")) << what.toStdString();
+      EXPECT_EQ(w->cboFrequency->currentIndex(), 7) << what.toStdString();
+      EXPECT_EQ(w->windowTitle(), caption) << what.toStdString();
+      EXPECT_EQ(w->txtFreBand[3]->text(), QStringLiteral("470.00000")) << what.toStdString();
+      EXPECT_EQ(gstrDatFile, file) << what.toStdString();
+      EXPECT_EQ(fileChanged.count(), 0) << what.toStdString();
+      continue;
+    }
+    EXPECT_EQ(w->cboFrequency->currentIndex(), c.preset) << what.toStdString();
+    EXPECT_EQ(w->windowTitle(), QLatin1String(c.caption)) << what.toStdString();
+    EXPECT_EQ(w->txtFreBand[2]->text(), QLatin1String(c.lowBox)) << what.toStdString();
+    EXPECT_EQ(w->txtFreBand[3]->text(), QLatin1String(c.highBox)) << what.toStdString();
+    EXPECT_EQ(imageBytes(0xE700, 8), kBand0) << what.toStdString();
+    EXPECT_EQ(w->vsfgGridCh->TextMatrix(2, 1), QString()) << what.toStdString();  // the template's channels
+    EXPECT_EQ(gstrDatFile, gstrUntitledFile) << what.toStdString();
+    EXPECT_EQ(fileChanged.count(), 1) << what.toStdString();
+  }
+}
+
+TEST_F(BandPresetTest, TheCustomBandIsOfferedAgainAndKeptByCancel) {
+  openedFile(400, 470);
+  testing_support::whenModal([](QWidget* dialog) {
+    auto* d = qobject_cast<frmCustomFre*>(dialog);
+    d->txtFreMin->setText(QStringLiteral("137"));
+    d->txtFreMax->setText(QStringLiteral("174"));
+    d->cmdOk->click();
+  });
+  w->cboFrequency->setCurrentIndex(kCustomBandPreset);
+  ASSERT_EQ(w->cboFrequency->currentIndex(), kCustomBandPreset);
+  gstrDatFile = folder.path(QStringLiteral("radio.Kmr4"));
+  const auto image = gbytIicDat;
+  // "Custom" picked again: the dialog shows the band, Cancel keeps it and "Custom"
+  QString shown;
+  testing_support::whenModal([&](QWidget* dialog) {
+    auto* d = qobject_cast<frmCustomFre*>(dialog);
+    shown = d->txtFreMin->text() + u' ' + d->txtFreMax->text();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Custom"));
+    EXPECT_EQ(d->lblFreMin->text(), QStringLiteral("Min [MHz]"));
+    EXPECT_EQ(d->cmdCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(d->txtFreMin->maxLength(), 3);
+    EXPECT_TRUE(d->cmdOk->isDefault());
+    d->cmdCancel->click();
+  });
+  w->cboFrequency->assignListIndex(kCustomBandPreset);
+  EXPECT_EQ(shown, QStringLiteral("137 174"));
+  EXPECT_EQ(w->cboFrequency->currentIndex(), kCustomBandPreset);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Custom  137 - 174 MHz"));
+  EXPECT_EQ(gbytIicDat, image);
+  EXPECT_EQ(gstrDatFile, folder.path(QStringLiteral("radio.Kmr4")));
+}
+
+}  // namespace
