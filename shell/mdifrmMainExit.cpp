@@ -12,6 +12,7 @@
 #include "factory/frmInputCode.h"
 #include "factory/frmMain.h"
 #include "factory/frmPartFill.h"
+#include "factory/frmVitualKey.h"
 #include "firmware/frmFlashSoft.h"
 #include "link/dialogs/frmCommun.h"
 #include "link/dialogs/frmToolCom.h"

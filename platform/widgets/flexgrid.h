@@ -104,6 +104,7 @@ class FlexGrid : public QTableWidget, public Grid {
   void AfterScroll();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
