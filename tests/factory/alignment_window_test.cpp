@@ -670,11 +670,12 @@ TEST_F(AlignmentWindow, ThePowerButtonSwitchesBetweenTheShortAndTheTallWindow) {
 TEST_F(AlignmentWindow, TheFlashRefreshMarksTheBytesChangedSinceItsLastTick) {
   platform::ManualClock clock;
   std::vector<std::vector<int>> marked;
+  frmAdjMode& w = frmAdjMode::get();
+  frmMain::get();  // the service window sets its own marking when made
   modGridFlash::SetIicDatChangeHandler([&](const std::vector<int>& changed) { marked.push_back(changed); });
   const auto shadow = modGridFlash::gbytIicDatShow;
   gbytIicDat.fill(0);
   modGridFlash::gbytIicDatShow.fill(0);
-  frmAdjMode& w = frmAdjMode::get();
   w.chkAutoShowFlash->setChecked(true);
   gbytIicDat[0x10] = 1;
   gbytIicDat[0x11] = 2;
