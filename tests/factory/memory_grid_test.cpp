@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -211,7 +212,10 @@ TEST_F(Grids, MovingThePointerLeavesAnOpenEditAlone) {
   gbytIicDat[0x0022] = 0x44;
   QTest::keyClicks(g, QStringLiteral("7"));
   ASSERT_TRUE(g->isEditing());
-  QTest::mouseMove(g->viewport(), g->visualRect(g->model()->index(2, 2)).center());
+  // the pointer moves with no button held (whatever an earlier test left in QTest's mouse state)
+  const QPointF to = g->visualRect(g->model()->index(2, 2)).center();
+  QMouseEvent move(QEvent::MouseMove, to, g->viewport()->mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(g->viewport(), &move);
   EXPECT_TRUE(g->isEditing());
   EXPECT_EQ(g->Row(), 1);
   EXPECT_EQ(g->Col(), 1);
