@@ -65,8 +65,8 @@ TEST(HexFuzz, WhatTheReaderTakesIsSoundAndEveryLoadStaysInTheImage) {
       EXPECT_EQ(lines.last(), modFlashSoft::kEndOfFileLine);
     }
 
-    // The load takes whatever lines it finds (the service window's HEX files are not checked
-    // by the reader): damaged lines included, it writes within the image only.
+    // The load takes whatever lines it is given (lines set by code need not have passed the
+    // reader): damaged lines included, it writes within the image only.
     const QList<QByteArray> raw = text.split('\n');
     for (int i = 0; i < kHexLineCount; ++i)
       gstrHexLine[static_cast<std::size_t>(i)] = i < raw.size() ? QString::fromLatin1(raw[i].trimmed()) : QString();
