@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
   radio::SimulatedRadio radio;
   LinkRecord seen;
   gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-  pointPort(folder, 1, radio.devicePath());
-  for (int n = 2; n <= 16; ++n) pointPort(folder, n, QString());
+  pointPorts(folder, radio.devicePath());
   gintComPort = 1;
   useEnglishLinkTexts();
   modEncode::InitFlashCodeTbl();

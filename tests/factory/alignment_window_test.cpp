@@ -29,6 +29,7 @@
 #include "support/link_values.h"
 #include "support/testing.h"
 
+#include "link_bench.h"
 #include "simulated_radio.h"
 
 #include <QApplication>
@@ -72,9 +73,7 @@ class AlignmentWindow : public ::testing::Test {
   void SetUp() override {
     testing_support::resetLinkValues();
     gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-    for (int n = 1; n <= 16; ++n)
-      modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
-                           n == 1 ? radio.devicePath() : folder.path(QStringLiteral("none-%1").arg(n)), gstrDefFile);
+    pointPorts(folder, radio.devicePath());
     gintLanguage = 3;
     modSoftFace::InitSoftFaceStr();
     gvarSoftVerList.clear();
@@ -600,9 +599,9 @@ TEST_F(AlignmentGates, TheFirmwareButtonRunsTheOpenerTheStartUpSetWithoutAPrompt
 // ---- data files, height, flash refresh
 
 TEST_F(AlignmentWindow, FactoryDataFilesSaveAndLoadInTheirSeriesFolder) {
-  gstrUntitledFile = folder.path(QStringLiteral("Data/Untitled.Kmr4"));
-  frmAdjMode& w = frmAdjMode::get();
   const QString base = folder.path(QStringLiteral("Data/生产文件"));
+  modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("ProductionFolder"), base, gstrDefFile);
+  frmAdjMode& w = frmAdjMode::get();
   QString directory, suffix, filter;
   testing_support::whenModal([&](QWidget* d) {
     auto* dialog = qobject_cast<QFileDialog*>(d);

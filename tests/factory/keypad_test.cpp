@@ -15,6 +15,7 @@
 #include "support/link_values.h"
 #include "support/testing.h"
 
+#include "link_bench.h"
 #include "simulated_radio.h"
 
 #include <QCheckBox>
@@ -39,9 +40,7 @@ class Keypad : public ::testing::Test {
   void SetUp() override {
     testing_support::resetLinkValues();
     gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-    for (int n = 1; n <= 16; ++n)
-      modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
-                           n == 1 ? radio.devicePath() : folder.path(QStringLiteral("none-%1").arg(n)), gstrDefFile);
+    pointPorts(folder, radio.devicePath());
     gintLanguage = 3;
     modSoftFace::InitSoftFaceStr();
     frmMain::get();  // the service window, whose status label shows the outcome

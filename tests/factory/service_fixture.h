@@ -14,6 +14,8 @@
 #include "support/link_values.h"
 #include "support/testing.h"
 
+#include "link_bench.h"
+
 #include "simulated_radio.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +28,7 @@ class ServiceWindow : public ::testing::Test {
   void SetUp() override {
     testing_support::resetLinkValues();
     gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-    point(1, radio.devicePath());
-    for (int n = 2; n <= 16; ++n) point(n, QString());
+    pointPorts(folder, radio.devicePath());
     gintLanguage = 3;
     modSoftFace::InitSoftFaceStr();
     gbytIicDat.fill(0);
@@ -46,8 +47,5 @@ class ServiceWindow : public ::testing::Test {
     testing_support::resetLinkValues();
   }
 
-  void point(int n, const QString& device) {
-    modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
-                         device.isEmpty() ? folder.path(QStringLiteral("none-%1").arg(n)) : device, gstrDefFile);
-  }
+  void point(int n, const QString& device) { pointPort(folder, n, device); }
 };

@@ -99,12 +99,16 @@ void pointPort(const testing_support::ProgramFolder& folder, int n, const QStrin
   modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n), path, gstrDefFile);
 }
 
+void pointPorts(const testing_support::ProgramFolder& folder, const QString& firstDevice) {
+  pointPort(folder, 1, firstDevice);
+  for (int n = 2; n <= 16; ++n) pointPort(folder, n, QString());
+}
+
 platform::SerialPort& linkPort() { return modToolCom::ComPort(); }
 
 void RadioBench::SetUp() {
   gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-  pointPort(folder, 1, radio.devicePath());
-  for (int n = 2; n <= 16; ++n) pointPort(folder, n, QString());
+  pointPorts(folder, radio.devicePath());
   testing_support::resetLinkValues();
   useEnglishLinkTexts();
   modEncode::InitFlashCodeTbl();

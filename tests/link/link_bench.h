@@ -65,6 +65,8 @@ void useEnglishLinkTexts();
 
 // Points port number n at a device (an empty path: at nothing that exists).
 void pointPort(const testing_support::ProgramFolder& folder, int n, const QString& devicePath);
+// Points port 1 at a device and ports 2..16 at nothing.
+void pointPorts(const testing_support::ProgramFolder& folder, const QString& firstDevice);
 
 // The link's serial port.
 platform::SerialPort& linkPort();
