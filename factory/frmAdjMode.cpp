@@ -5,6 +5,7 @@
 #include "core/modGridFlash.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
+#include "core/production.h"
 #include "core/program.h"
 #include "factory/accessgate.h"
 #include "factory/firmwarepage.h"
@@ -24,7 +25,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,12 +61,6 @@ int intervalOf(const QString& text) {
   bool ok = false;
   const int ms = text.trimmed().toInt(&ok);
   return ok && ms >= 0 && ms <= 32767 ? ms : -1;
-}
-
-// The folder the factory data files live in: beside the data files of the program.
-QString productionFolder() {
-  if (gstrUntitledFile.isEmpty()) return QString();
-  return QFileInfo(gstrUntitledFile).absolutePath() + QStringLiteral("/生产文件");
 }
 
 }  // namespace
@@ -505,8 +499,8 @@ QString frmAdjMode::askDatFile(bool save) {
   }
   // The factory folders, made when missing; a folder that cannot be made leaves the dialog
   // where it starts.
-  const QString base = productionFolder();
-  bool made = !base.isEmpty() && QDir().mkpath(base);
+  const QString base = modProduction::ProductionFolder();
+  bool made = !base.isEmpty();
   for (const char16_t* series : modAdjMode::kSeriesFolders)
     made = made && QDir().mkpath(base + u'/' + QString::fromUtf16(series));
   if (made && !kind.series.isEmpty()) dialog.setDirectory(base + u'/' + kind.series);
