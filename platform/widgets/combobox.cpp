@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
@@ -15,10 +16,19 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
     // A pick by the user reports the change and then the activation; the activation that
-    // follows a change must not run the handler twice.
+    // follows a change must not run the handler twice. The mark lasts until the event loop
+    // turns after the handler has returned: a handler that opens a dialog turns the loop
+    // itself, before that activation arrives.
     justChanged_ = true;
-    QTimer::singleShot(0, this, [this] { justChanged_ = false; });
-    emit Click();
+    ++reporting_;
+    {
+      const auto done = qScopeGuard([this] { --reporting_; });
+      emit Click();
+    }
+    if (reporting_ == 0)
+      QTimer::singleShot(0, this, [this] {
+        if (reporting_ == 0) justChanged_ = false;
+      });
   });
   connect(this, &QComboBox::activated, this, [this] {
     if (justChanged_) {

@@ -1,11 +1,12 @@
 #pragma once
 // A drop-down list as the windows use it: Click() runs whenever the selection is set, by code
-// or by the user, and also when the user picks the entry that is already selected. A list
-// that is cleared has no selection, and adding items never selects one. GotFocus and LostFocus
-// follow the keyboard focus as the user moves it between the program's controls; opening the
-// drop-down list or switching to another window moves nothing. The mouse wheel changes the
-// selection only while the list has the keyboard focus; a wheel turned over it otherwise
-// scrolls what lies under it, as if the list were not there (and never takes the focus).
+// or by the user, and also when the user picks the entry that is already selected; once for
+// each pick, also when its handler opens a dialog. A list that is cleared has no selection,
+// and adding items never selects one. GotFocus and LostFocus follow the keyboard focus as the
+// user moves it between the program's controls; opening the drop-down list or switching to
+// another window moves nothing. The mouse wheel changes the selection only while the list has
+// the keyboard focus; a wheel turned over it otherwise scrolls what lies under it, as if the
+// list were not there (and never takes the focus).
 #include "platform/controls.h"
 
 #include <QComboBox>
@@ -41,7 +42,8 @@ class ComboBox : public QComboBox, public ListControl {
 
  private:
   bool ownsFocusWidget() const;
-  bool justChanged_ = false;
+  bool justChanged_ = false;  // a change was reported; the activation after it is the same pick
+  int reporting_ = 0;         // handlers of a change still running
   bool inOwnList_ = false;  // the focus went into the drop-down list
 };
 
