@@ -119,8 +119,10 @@ void frmChMem::fillKeyList(const options::Row& row) {
   const QSignalBlocker quiet(list);
   list->clear();
   for (const QString& text : options::ListItems(row)) {
+    // The tick shows the choice and is no control of its own: a click on it, as anywhere on
+    // the item, makes the item the current one, which the list's handler ticks and stores.
     auto* item = new QListWidgetItem(text, list);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
   }
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 
 namespace {
@@ -225,6 +226,53 @@ TEST_F(OptionLists, AKeyListKeepsOneTickOnTheChosenFunction) {
   list.setCurrentRow(-1);
   list.item(7)->setCheckState(Qt::Checked);
   EXPECT_EQ(gbytIicDat[0xEC24], 4);
+}
+
+// Where a list draws the tick box of an item, as its delegate finds it for a click.
+QRect tickBox(QListWidget& list, int row) {
+  struct Delegate : QStyledItemDelegate {
+    QStyleOptionViewItem option(QListWidget& list, int row) const {
+      QStyleOptionViewItem o;
+      o.initFrom(list.viewport());
+      o.widget = &list;
+      o.font = list.font();
+      o.rect = list.visualItemRect(list.item(row));
+      initStyleOption(&o, list.model()->index(row, 0));
+      return o;
+    }
+  };
+  const QStyleOptionViewItem o = Delegate().option(list, row);
+  return list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, &list);
+}
+
+TEST_F(OptionLists, AClickOnAnItemsTickBoxChoosesIt) {
+  const struct { int list; int address; } lists[] = {
+      {0, 0xEC24}, {1, 0xEC25}, {2, 0xEC26}, {3, 0xEC27}, {4, 0xEC36},
+  };
+  showPage(2);
+  // the lists the radio does not offer, shown here at the size they ask for, to be clicked as
+  // the visible ones
+  w->SSTab1->show();
+  w->SSTab1->resize(w->SSTab1->sizeHint());
+  w->SSTab1->raise();
+  testing_support::settle();
+  for (const auto& l : lists) {
+    QListWidget& list = *w->listSkKey[static_cast<std::size_t>(l.list)];
+    ASSERT_TRUE(list.isVisible()) << l.list;
+    const auto byte = [&] { return static_cast<int>(gbytIicDat[static_cast<std::size_t>(l.address)]); };
+    const int last = list.count() - 1;  // "17--1750Hz" or "15--LED Switch"
+    for (int item : {last, 2, 2}) {     // the last a click on the item already ticked
+      list.scrollToItem(list.item(item));
+      const QRect box = tickBox(list, item);
+      ASSERT_TRUE(box.isValid() && list.viewport()->rect().contains(box)) << l.list << " " << item;
+      ASSERT_LT(box.right(), list.visualItemRect(list.item(item)).center().x()) << "the box before the text";
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+      testing_support::settle();
+      EXPECT_EQ(byte(), item) << l.list;
+      EXPECT_EQ(list.currentRow(), item) << l.list;
+      EXPECT_EQ(ticked(list), std::vector<int>{item}) << l.list;
+    }
+  }
 }
 
 // ---- program password -----------------------------------------------------------------------
