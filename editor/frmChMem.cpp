@@ -30,11 +30,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -234,6 +236,9 @@ void frmChMem::ChInfoModel() {
     cboFrequency->Clear();
     for (const BandPreset& p : kBandPresets) cboFrequency->AddItem(QLatin1String(p.text));
     cboFrequency->AddItem(softFace(373));
+    // the start-up's band fills the image for the first time: nothing to ask about
+    startingBand_ = true;
+    const auto started = qScopeGuard([this] { startingBand_ = false; });
     cboFrequency->setListIndex(12);
   });
 }
@@ -253,18 +258,25 @@ void frmChMem::cboFrequency_Click() {
     const int entry = cboFrequency->ListIndex();
     std::int64_t low = 0, high = 0;
     if (entry == kCustomBandPreset) {
-      // The custom band: the dialog puts valid limits into boxes 2 and 3. Without them the
-      // band, the channels and the current file stay, and the list shows the band held.
-      if (!frmCustomFre::ShowModal(this)) {
+      // The custom band, as the dialog took it. Without a valid band the band, the channels
+      // and the current file stay, and the list shows the band held.
+      const std::optional<frmCustomFre::Limits> band = frmCustomFre::ShowModal(this);
+      if (!band) {
         showHeldBand();
         return;
       }
-      low = platform::decimal::parseScaled(txtFreBand[2]->Text(), 5).value_or(0);
-      high = platform::decimal::parseScaled(txtFreBand[3]->Text(), 5).value_or(0);
+      low = band->low;
+      high = band->high;
     } else {
       const BandPreset& p = kBandPresets.at(static_cast<std::size_t>(entry));
       low = std::int64_t{p.lowMHz} * 100000;
       high = std::int64_t{p.highMHz} * 100000;
+    }
+    // The template replaces the channels and options: asked first, as New asks. No keeps the
+    // band, the image and the current file, and the list shows the band held again.
+    if (!startingBand_ && !askBeforeReplacing()) {
+      showHeldBand();
+      return;
     }
     txtFreBand[0]->setText(QStringLiteral("69"));
     txtFreBand[1]->setText(QStringLiteral("70"));

@@ -65,9 +65,10 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   // nothing).
   void listSkKey_Click(int index);
   void cboModel_Click();
-  // A band preset was chosen: its band goes into the image and the template is loaded, which
-  // makes the untitled file the current one. "Custom" asks for the band first; leaving that
-  // dialog without a valid band changes nothing and shows the band chosen before again.
+  // A band preset was chosen: after a Yes to New's question its band goes into the image and
+  // the template is loaded, which makes the untitled file the current one. "Custom" asks for
+  // the band first, then the question. No, or leaving that dialog without a valid band,
+  // changes nothing and shows the band chosen before again. The start-up's band asks nothing.
   void cboFrequency_Click();
   // Group A or B of the channels to the top of the grid.
   void optFreBand_Click(int index);
@@ -186,6 +187,7 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void Form_Resize();
   // Selects the band preset of the band that boxes 2 and 3 hold, without its handler.
   void showHeldBand();
+  bool startingBand_ = false;  // ChInfoModel chooses the start-up's band
 
  private:
   QGroupBox* frame(int index, QWidget* page);
@@ -205,7 +207,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   int controlValue(const options::Row& row) const;
   void showValue(const options::Row& row, int value);
   void applyEffect(const options::Row& row, int value, bool storing);
-  // Yes/No before an option button replaces what the window holds; true on Yes.
+  // New's question (Yes/No, No the default) before an option button or a band preset replaces
+  // what the window holds; true on Yes.
   bool askBeforeReplacing();
   // The text path of the same table: a text box's row is stored from its text and shown again
   // from the image (exact: always; otherwise only when the shown text differs from the box's

@@ -1,6 +1,5 @@
 #include "editor/frmCustomFre.h"
 
-#include "core/bands.h"
 #include "core/modShowErr.h"
 #include "core/owntexts.h"
 #include "core/program.h"
@@ -83,16 +82,20 @@ void frmCustomFre::InitFace() {
   });
 }
 
-bool frmCustomFre::ShowModal(QWidget* owner) {
+std::optional<frmCustomFre::Limits> frmCustomFre::ShowModal(QWidget* owner) {
   QPointer<frmCustomFre> dialog = &get();
   if (owner && dialog->parentWidget() != owner) dialog->setParent(owner, dialog->windowFlags());
-  const bool stored = dialog->exec() == QDialog::Accepted;
-  if (dialog) delete dialog.data();
-  return stored;
+  const bool ok = dialog->exec() == QDialog::Accepted;
+  std::optional<Limits> chosen;
+  if (dialog) {
+    if (ok) chosen = dialog->chosen_;
+    delete dialog.data();
+  }
+  return chosen;
 }
 
 void frmCustomFre::cmdOk_Click() {
-  bool stored = false;
+  chosen_.reset();
   // a failure leaves the dialog as Cancel does, and is reported
   modShowErr::Trap(loc("cmdOk_Click"), [&] {
     const QString minText = txtFreMin->Text(), maxText = txtFreMax->Text();
@@ -106,14 +109,9 @@ void frmCustomFre::cmdOk_Click() {
           .exec();
       return;
     }
-    frmChMem& channels = frmChMem::get();
-    channels.txtFreBand[2]->setText(minText);
-    channels.txtFreBand[3]->setText(maxText);
-    modChMem::FreBandSol(2);
-    modChMem::FreBandSol(3);
-    stored = true;
+    chosen_ = Limits{*low, *high};
   });
-  done(stored ? QDialog::Accepted : QDialog::Rejected);
+  done(chosen_ ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void frmCustomFre::cmdCancel_Click() {

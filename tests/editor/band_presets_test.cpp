@@ -1,12 +1,15 @@
 // The band presets and the custom band dialog: the band stored in the image, the template that
-// a new band loads, and the current file; a dialog left without a valid band changes nothing.
+// a new band loads after New's question, and the current file; No, or a dialog left without a
+// valid band, changes nothing.
 #include "chmem_window.h"
 
 #include "core/bands.h"
 #include "core/chdisplay.h"
+#include "core/modMain.h"
 #include "editor/frmCustomFre.h"
 #include "support/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -67,7 +70,10 @@ TEST_F(BandPresetTest, EachPresetStoresItsBandAndLoadsTheTemplate) {
   for (const auto& p : presets) {
     openedFile(410, 470);  // no preset's band: "Custom" is shown
     ASSERT_EQ(w->cboFrequency->currentIndex(), kCustomBandPreset);
+    testing_support::clearAnswers();
+    testing_support::answerMessageBox(QMessageBox::Yes);
     w->cboFrequency->setCurrentIndex(index);
+    EXPECT_EQ(testing_support::answeredMessages(), QStringList{softFace(74)}) << p.text;
     EXPECT_EQ(w->cboFrequency->currentIndex(), index);
     EXPECT_EQ(w->cboFrequency->currentText(), QLatin1String(p.text));
     EXPECT_EQ(w->windowTitle(), QLatin1String(p.text));
@@ -135,7 +141,9 @@ TEST_F(BandPresetTest, TheCustomDialogStoresAValidBandAndChangesNothingOtherwise
         if (leave == Leave::CloseBox) d->close();
       });
     });
+    // a refusal's message, or New's question after a valid band
     if (c.refused) testing_support::answerMessageBox(QMessageBox::Ok);
+    if (c.leave == Leave::Ok && !c.refused) testing_support::answerMessageBox(QMessageBox::Yes);
     w->cboFrequency->setCurrentIndex(kCustomBandPreset);
     EXPECT_FALSE(frmCustomFre::loaded()) << what.toStdString();
     // the dialog offered the band held, in whole MHz
@@ -146,6 +154,8 @@ TEST_F(BandPresetTest, TheCustomDialogStoresAValidBandAndChangesNothingOtherwise
       EXPECT_TRUE(testing_support::answeredMessages()[0].startsWith(
           QStringLiteral("The band %1 - %2 MHz cannot be used").arg(QLatin1String(c.low), QLatin1String(c.high))))
           << what.toStdString();
+    } else if (c.leave == Leave::Ok) {
+      EXPECT_EQ(testing_support::answeredMessages(), QStringList{softFace(74)}) << what.toStdString();
     } else {
       EXPECT_TRUE(testing_support::answeredMessages().isEmpty()) << what.toStdString();
     }
@@ -179,6 +189,7 @@ TEST_F(BandPresetTest, TheCustomBandIsOfferedAgainAndKeptByCancel) {
     d->txtFreMax->setText(QStringLiteral("174"));
     d->cmdOk->click();
   });
+  testing_support::answerMessageBox(QMessageBox::Yes);
   w->cboFrequency->setCurrentIndex(kCustomBandPreset);
   ASSERT_EQ(w->cboFrequency->currentIndex(), kCustomBandPreset);
   gstrDatFile = folder.path(QStringLiteral("radio.Kmr4"));
@@ -201,6 +212,127 @@ TEST_F(BandPresetTest, TheCustomBandIsOfferedAgainAndKeptByCancel) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Custom  137 - 174 MHz"));
   EXPECT_EQ(gbytIicDat, image);
   EXPECT_EQ(gstrDatFile, folder.path(QStringLiteral("radio.Kmr4")));
+}
+
+// New's question as the band asks it, answered No: nothing changes but the list, which shows the
+// band held again.
+TEST_F(BandPresetTest, NoToNewsQuestionKeepsTheBandTheChannelsAndTheFile) {
+  const struct {
+    const char* what;
+    int entry;
+    const char* low;  // the custom dialog's limits, OK pressed
+    const char* high;
+  } cases[] = {
+      {"a preset", 5, nullptr, nullptr},
+      {"the preset shown, picked again", 7, nullptr, nullptr},
+      {"a custom band", kCustomBandPreset, "137", "174"},
+      {"a custom band that is a preset's", kCustomBandPreset, "136", "174"},
+  };
+  QSignalSpy fileChanged(w, &frmChMem::DataFileChanged);
+  const auto bandKeys = [] {
+    QStringList keys;
+    for (int k = 0; k < 4; ++k)
+      keys << modMain::ReadIniText(QStringLiteral("Setting"), QStringLiteral("FreBandFre%1").arg(k), QString(), 64,
+                                   gstrDefFile);
+    return keys;
+  };
+  for (const auto& c : cases) {
+    openedFile(400, 470);
+    ASSERT_TRUE(w->vsfgGridCh->userEdit(2, 1, QStringLiteral("455.5")));
+    const auto image = gbytIicDat;
+    const QString caption = w->windowTitle();
+    const QStringList keys = bandKeys();
+    const std::int32_t highest = glngFreMax1;
+    fileChanged.clear();
+    testing_support::clearAnswers();
+    if (c.low)
+      testing_support::whenModal([&c](QWidget* dialog) {
+        auto* d = qobject_cast<frmCustomFre*>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->txtFreMin->setText(QLatin1String(c.low));
+        d->txtFreMax->setText(QLatin1String(c.high));
+        d->cmdOk->click();
+      });
+    bool asked = false;
+    testing_support::whenModal([&](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      asked = true;
+      // New's question: its text, title, icon and buttons, No the default
+      EXPECT_EQ(box->text(), softFace(74));
+      EXPECT_EQ(box->windowTitle(), softFace(70));
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      box->button(QMessageBox::No)->click();
+    });
+    w->cboFrequency->assignListIndex(c.entry);
+    EXPECT_TRUE(asked) << c.what;
+    EXPECT_EQ(testing_support::pendingAnswers(), 0) << c.what;
+    EXPECT_FALSE(frmCustomFre::loaded()) << c.what;
+    EXPECT_EQ(gbytIicDat, image) << c.what;
+    EXPECT_EQ(w->vsfgGridCh->TextMatrix(2, 1), QStringLiteral("455.5")) << c.what;
+    EXPECT_EQ(w->cboFrequency->currentIndex(), 7) << c.what;
+    EXPECT_EQ(w->windowTitle(), caption) << c.what;
+    EXPECT_EQ(w->txtFreBand[2]->text(), QStringLiteral("400.00000")) << c.what;
+    EXPECT_EQ(w->txtFreBand[3]->text(), QStringLiteral("470.00000")) << c.what;
+    EXPECT_EQ(glngFreMax1, highest) << c.what;
+    EXPECT_EQ(bandKeys(), keys) << c.what;
+    EXPECT_EQ(gstrDatFile, folder.path(QStringLiteral("radio.Kmr4"))) << c.what;
+    EXPECT_EQ(fileChanged.count(), 0) << c.what;
+  }
+}
+
+// A pick in the opened list, as a person makes it, with the event loop running: one dialog,
+// one question, one template load.
+TEST_F(BandPresetTest, APickInTheListAsksOnceAndLoadsOnce) {
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const struct {
+    int entry;
+    const char* low;  // the custom dialog's limits
+    const char* high;
+    int shown;  // the list's entry afterwards
+    const char* caption;
+  } cases[] = {
+      {5, nullptr, nullptr, 5, "245 - 246 MHz"},
+      {kCustomBandPreset, "137", "174", kCustomBandPreset, "Custom  137 - 174 MHz"},
+      {kCustomBandPreset, "136", "174", 1, "136 - 174 MHz"},
+  };
+  QSignalSpy loads(w, &frmChMem::DataFileChanged);
+  for (const auto& c : cases) {
+    openedFile(400, 470);
+    loads.clear();
+    testing_support::clearAnswers();
+    // every dialog that shows up is counted; a second custom dialog or question is refused
+    int dialogs = 0, questions = 0;
+    const auto answer = [&](QWidget* modal) {
+      if (auto* d = qobject_cast<frmCustomFre*>(modal)) {
+        if (++dialogs > 1) return d->reject();
+        d->txtFreMin->setText(QLatin1String(c.low));
+        d->txtFreMax->setText(QLatin1String(c.high));
+        d->cmdOk->click();
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->button(++questions > 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+      }
+    };
+    for (int k = 0; k < 4; ++k) testing_support::whenModal(answer);
+    platform::ComboBox& list = *w->cboFrequency;
+    list.showPopup();
+    testing_support::wait(20);
+    QAbstractItemView* items = list.view();
+    items->setCurrentIndex(items->model()->index(c.entry, list.modelColumn()));
+    QTest::keyClick(items, Qt::Key_Return);
+    testing_support::wait(100);
+    const std::string what = c.caption;
+    EXPECT_EQ(dialogs, c.low ? 1 : 0) << what;
+    EXPECT_EQ(questions, 1) << what;
+    EXPECT_EQ(loads.count(), 1) << what;
+    EXPECT_EQ(list.currentIndex(), c.shown) << what;
+    EXPECT_EQ(w->windowTitle(), QLatin1String(c.caption)) << what;
+    EXPECT_EQ(w->vsfgGridCh->TextMatrix(1, 1), QString()) << "the template's channels";
+  }
 }
 
 }  // namespace

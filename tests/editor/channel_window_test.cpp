@@ -54,6 +54,8 @@ TEST_F(ChannelWindowTest, StartUpChoosesBand400To520AndShowsTheImage) {
 
 TEST_F(ChannelWindowTest, ChoosingAPresetStoresItsBand) {
   frmChMem& w = startUp();
+  testing_support::answerMessageBox(QMessageBox::Yes);  // New's question, each time
+  testing_support::answerMessageBox(QMessageBox::Yes);
   w.cboFrequency->setCurrentIndex(5);
   EXPECT_EQ(modChMem::BcdValue(0xE708), 24500000);
   EXPECT_EQ(modChMem::BcdValue(0xE70C), 24600000);
@@ -66,6 +68,7 @@ TEST_F(ChannelWindowTest, ChoosingAPresetStoresItsBand) {
   QApplication::processEvents();
   emit w.cboFrequency->activated(5);
   EXPECT_EQ(modChMem::BcdValue(0xE70C), 24600000);
+  EXPECT_EQ(testing_support::answeredMessages().size(), 2);
 }
 
 TEST_F(ChannelWindowTest, TheWheelChangesTheBandOnlyWhenItsListHasTheFocus) {
@@ -91,6 +94,7 @@ TEST_F(ChannelWindowTest, TheWheelChangesTheBandOnlyWhenItsListHasTheFocus) {
   // the list the user went to with the keyboard or a click takes the wheel
   w.cboFrequency->setFocus();
   QApplication::processEvents();
+  testing_support::answerMessageBox(QMessageBox::Yes);  // New's question
   wheel();
   EXPECT_EQ(w.cboFrequency->currentIndex(), 13);
 }
@@ -202,6 +206,20 @@ TEST_P(ChannelWindowLanguages, LooksRightOnAScreenOf1366By768) {
   });
   w.cboFrequency->setCurrentIndex(kCustomBandPreset);
   EXPECT_TRUE(dialogSize.isValid());
+  // New's question before a preset's template, answered No; the key lists of their page
+  testing_support::whenModal([&](QWidget* box) {
+    QApplication::processEvents();
+    testing_support::screenshot(*box, QStringLiteral("band_question_lang%1").arg(GetParam()));
+    auto* question = qobject_cast<QMessageBox*>(box);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), softFace(74));
+    question->button(QMessageBox::No)->click();
+  });
+  w.cboFrequency->setCurrentIndex(5);
+  EXPECT_EQ(w.cboFrequency->currentIndex(), 12);
+  w.sstabSetMode->setCurrentIndex(2);
+  QApplication::processEvents();
+  testing_support::screenshot(w, QStringLiteral("key_lists_lang%1").arg(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, ChannelWindowLanguages, ::testing::Values(1, 2, 3));

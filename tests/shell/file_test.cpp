@@ -143,7 +143,9 @@ TEST_F(FileCommands, NewWithoutATemplateSaysSoAndKeepsTheCurrentFile) {
 TEST_F(FileCommands, ABandPresetLoadsTheTemplateIntoTheUntitledFile) {
   putChannelOne();
   ASSERT_TRUE(w.SaveDatFile(folder.path("Data/kept.Kmr4")));
+  answerMessageBox(QMessageBox::Yes);  // New's question
   frmChMem::get().cboFrequency->setCurrentIndex(5);
+  EXPECT_EQ(answeredMessages(), QStringList{softFace(74)});
   EXPECT_EQ(bytesAt(0xC800, 4).toHex(), "ffffffff") << "the template's channels";
   EXPECT_EQ(gstrDatFile, folder.path("Data/Untitled.Kmr4"));
   EXPECT_EQ(w.PanelText(3), "File Name:" + folder.path("Data/Untitled.Kmr4"));
