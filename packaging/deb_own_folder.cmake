@@ -34,11 +34,19 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     message(FATAL_ERROR "${deb}: unexpected data member '${data}'")
   endif()
   run(${unpack} ${data})
+  # The data are made again from their files, in their order, without ./opt/ (GNU tar's
+  # --delete is not to be trusted on such an archive: it drops other members too).
   run(tar -tf data.tar)
-  string(REPLACE "\n" ";" members "${output}")
-  if("./opt/" IN_LIST members)
-    run(tar --delete --no-recursion -f data.tar ./opt/)
-  endif()
+  string(REGEX REPLACE "\n$" "" members "${output}")
+  string(REPLACE "\n" ";" members "${members}")
+  list(REMOVE_ITEM members "./opt/")
+  list(JOIN members "\n" kept)
+  file(WRITE "${work}/members" "${kept}\n")
+  file(MAKE_DIRECTORY "${work}/files")
+  run(tar -xpf data.tar -C files)
+  file(REMOVE "${work}/data.tar")
+  run(tar -cf data.tar --format=gnu --no-recursion --owner=root:0 --group=root:0
+      -C files -T members)
   run(${pack} data.tar)
   file(REMOVE "${deb}")
   # debian-binary first, then the control and the data, as dpkg reads them
