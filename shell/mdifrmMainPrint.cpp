@@ -72,7 +72,7 @@ void buildDocument(QTextDocument& doc, const ChannelList& list, QPaintDevice* de
   cursor.insertBlock();
 
   // Each column gets a share of the page's width after the widest of its texts (of the
-  // heading, its widest word), so a number never breaks and headings seldom do.
+  // heading, its widest word), so that a page wide enough for them breaks none of them.
   QFont bold = font;
   bold.setBold(true);
   const QFontMetricsF plainMetrics(font, device), boldMetrics(bold, device);
