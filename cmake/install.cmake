@@ -56,8 +56,8 @@ set(TALVEX_ICON_SIZES \"${TALVEX_ICON_SIZES}\")")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/packaging/system_links.cmake)
 
 # The Debian package: the same install with the links in /usr. Its dependencies are the
-# runtime libraries the program links (found by dpkg-shlibdeps: Qt 6 Core, Gui and Widgets,
-# the C and C++ libraries); Gui brings Qt's platform and picture plug-ins. No maintainer script
+# runtime libraries the program links (found by dpkg-shlibdeps: Qt 6 Core, Gui, Widgets and
+# PrintSupport, the C and C++ libraries); Gui brings Qt's platform and picture plug-ins. No maintainer script
 # runs: the desktop's own triggers pick up the entry and the icons, and nothing is done in the
 # users' folders.
 set(CPACK_GENERATOR DEB)
@@ -81,6 +81,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# the Chinese texts need a font with Chinese characters; the help pages open in the browser
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, xdg-utils")
+# the Chinese texts need a font with Chinese characters, and Qt's own texts (the standard
+# buttons, the file and print dialogs) Qt's translations; the help pages open in the browser
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n, xdg-utils")
+# the package owns its own folder, not /opt above it
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/deb_own_folder.cmake)
 include(CPack)

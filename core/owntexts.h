@@ -22,6 +22,11 @@ inline constexpr int kPortNoSuchDevice = 972;
 inline constexpr int kPortInUse = 973;
 inline constexpr int kPortNotSerial = 974;
 inline constexpr int kPortNoDevice = 975;
+// Why a data file was not opened: the message (%1: the file, %2: the reason) and the reasons.
+inline constexpr int kFileNotOpened = 976;
+inline constexpr int kFileNotRegular = 977;
+inline constexpr int kFileNoPermission = 978;
+inline constexpr int kFileMissing = 979;
 inline constexpr int kCustomBandInvalid = 999;  // %1, %2: the limits typed
 
 }  // namespace owntext

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,6 +19,17 @@ bool fail(QString* why, const QString& path, const QString& reason) {
   return false;
 }
 
+Refusal refusalOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return Refusal::NoPermission;
+    case ENOENT:
+    case ENOTDIR: return Refusal::Missing;
+    case EISDIR: return Refusal::NotRegular;
+    default: return Refusal::Other;
+  }
+}
+
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString notRegular() { return QStringLiteral("not a regular file"); }
@@ -29,26 +41,51 @@ bool isNonRegular(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool openForReading(QFile& file, const QString& path, QString* why) {
+bool openForReading(QFile& file, const QString& path, QString* why, Refusal* refusal) {
+  const auto refuse = [&](Refusal kind, const QString& reason) {
+    if (refusal) *refusal = kind;
+    return fail(why, path, reason);
+  };
+  if (refusal) *refusal = Refusal::None;
   // Looked at before opening, so that no device is opened just to be refused; and again on
   // the open descriptor, since the name may have changed meanwhile. O_NONBLOCK keeps the open
   // of a FIFO from waiting for a writer.
-  if (isNonRegular(path)) return fail(why, path, notRegular());
+  if (isNonRegular(path)) return refuse(Refusal::NotRegular, notRegular());
   const int fd = ::open(QFile::encodeName(path).constData(),
                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return fail(why, path, systemError(errno));
+  if (fd < 0) {
+    const int error = errno;
+    return refuse(refusalOf(error), systemError(error));
+  }
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return fail(why, path, notRegular());
+    return refuse(Refusal::NotRegular, notRegular());
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   file.setFileName(path);
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return fail(why, path, file.errorString());
+    return refuse(Refusal::Other, file.errorString());
   }
   return true;
+}
+
+bool makePrivateFolder(const QString& folder) {
+  const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+  // from the top down, so each folder made is made inside the one above it
+  for (qsizetype at = clean.indexOf(u'/', 1); ; at = clean.indexOf(u'/', at + 1)) {
+    const QString part = at < 0 ? clean : clean.left(at);
+    const QByteArray name = QFile::encodeName(part);
+    if (::mkdir(name.constData(), 0700) == 0) {
+      // a umask may have taken the owner's own rights
+      ::chmod(name.constData(), 0700);
+    } else if (errno != EEXIST) {
+      return false;
+    }
+    if (at < 0) break;
+  }
+  return QFileInfo(clean).isDir();
 }
 
 bool saveWhole(const QString& path, const QByteArray& bytes, QString* why,

@@ -17,9 +17,20 @@ class QFile;
 
 namespace platform::files {
 
+// Why a file was not opened, for a message in the user's language.
+enum class Refusal {
+  None,
+  NotRegular,    // a folder, a FIFO, a device or a socket
+  NoPermission,  // the user may not read it
+  Missing,       // nothing of that name (or a folder on the way is missing)
+  Other,         // any other failure: the system's text says what
+};
+
 // Opens path for reading into file when it names a regular file. Otherwise returns false with
-// the reason in why (when given): the system's error text, or that it is not a regular file.
-bool openForReading(QFile& file, const QString& path, QString* why = nullptr);
+// the reason in why (when given): the path, then the system's error text or that it is not a
+// regular file; and its kind in refusal (when given).
+bool openForReading(QFile& file, const QString& path, QString* why = nullptr,
+                    Refusal* refusal = nullptr);
 
 // True when path names something that exists and is not a regular file (a folder, a FIFO, a
 // device, a socket); such a path is never read or replaced.
@@ -30,5 +41,9 @@ bool isNonRegular(const QString& path);
 // the reason in why (when given); the file at path is then as it was.
 bool saveWhole(const QString& path, const QByteArray& bytes, QString* why = nullptr,
                QFileDevice::Permissions newFilePermissions = {});
+
+// Makes folder, and every missing folder above it, open to their owner alone (mode 0700);
+// folders that exist keep their modes. True when folder is a folder afterwards.
+bool makePrivateFolder(const QString& folder);
 
 }  // namespace platform::files

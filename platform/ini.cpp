@@ -218,8 +218,12 @@ bool writeString(const QString& file, const QString& section, const QString& key
     }
   }
 
+  // A settings file holds the access codes: one made here is its user's alone; one that
+  // exists keeps its mode.
   QString reason;
-  if (!files::saveWhole(file, pf.raw.join(), &reason)) return fail(reason);
+  if (!files::saveWhole(file, pf.raw.join(), &reason,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    return fail(reason);
   gCache.remove(file);
   return true;
 }

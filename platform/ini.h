@@ -12,7 +12,9 @@
 //    logged), and a write to it fails;
 //  - a write replaces the file whole or not at all (platform::files::saveWhole): when that
 //    cannot be done (a full disk, a folder that takes no new file) it fails and the file stays
-//    as it was.
+//    as it was;
+//  - a file made by a write is readable and writable by its owner alone (mode 0600: settings
+//    files hold access codes), and a file written again keeps its mode.
 // Names and values are UTF-8. A value with a line break, a section name with ']' and a key
 // name with '=' are refused, since they would change the file's structure.
 #include <QString>

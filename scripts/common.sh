@@ -8,10 +8,11 @@ SANITIZED_BUILD="${SANITIZED_BUILD_DIR:-$ROOT/build-asan}"
 
 # Debian packages the build, the program and the tests need (qt6-translations-l10n: Qt's own
 # texts in Chinese; fonts-wqy-microhei: a font with Chinese characters, to see the Chinese
-# texts and to measure them; the last three make and check the install and the Debian
-# package).
+# texts and to measure them; dpkg-dev, file and desktop-file-utils make and check the install
+# and the Debian package; poppler-utils reads back the text of the print test's PDF file).
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-          fonts-wqy-microhei libgl-dev libgtest-dev dpkg-dev file desktop-file-utils)
+          fonts-wqy-microhei libgl-dev libgtest-dev dpkg-dev file desktop-file-utils
+          poppler-utils)
 
 install_missing() {
   local missing=()

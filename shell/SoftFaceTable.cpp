@@ -442,6 +442,13 @@ constexpr SoftFaceRow kRows[] = {
     {973, "%1：正被其他程序使用", "%1：正被其他程式使用", "%1: in use by another program"},
     {974, "%1：不是串口设备", "%1：不是序列埠裝置", "%1: not a serial device"},
     {975, "%1：此端口号没有对应的串口设备", "%1：此埠號沒有對應的序列埠裝置", "%1: no serial device for this number"},
+    // Why a data file was not opened: the file and the reason (one of the next three, or the
+    // system's text).
+    {976, "无法打开文件：\n%1\n%2", "無法開啟檔案：\n%1\n%2", "The file could not be opened:\n%1\n%2"},
+    {977, "它不是普通文件，而是文件夹、管道或设备。", "它不是一般檔案，而是資料夾、管道或裝置。",
+          "It is not a regular file but a folder, a pipe or a device."},
+    {978, "您没有读取此文件的权限。", "您沒有讀取此檔案的權限。", "You have no permission to read it."},
+    {979, "文件不存在。", "檔案不存在。", "It does not exist."},
 
     // The program's own messages (beyond the designed entries): failures shown where a step
     // once stayed silent.

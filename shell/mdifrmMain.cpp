@@ -287,10 +287,6 @@ void mdifrmMain::tlbMdiFrmMain_ButtonClick(const QString& key) {
   });
 }
 
-void mdifrmMain::mnuPrintFile_Click() {
-  // The print command has no effect: nothing is printed.
-}
-
 void mdifrmMain::mnuShowErr_Click() {
   frmShowErr& notice = frmShowErr::get();
   notice.show();

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPrinter;
+
 class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
   Q_OBJECT
  public:
@@ -48,6 +50,7 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
   void mnuFileSaveAs_Click();
   void mnuCommunicate_Click();
   void mnuAboutSoft_Click();
+  // Prints the channel list through the print dialog (a printer or a PDF file).
   void mnuPrintFile_Click();
   void mnuShowErr_Click();
   void Help();
@@ -121,6 +124,8 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
                                      QMessageBox::Icon icon, const QString& title = QString());
   // The open and save dialog of the data files, set up as the file commands want it.
   QString askDataFile(bool save);
+  // Prints the used channels as the channel grid shows them; a failed print is an error.
+  void PrintChannelList(QPrinter& printer);
   // The exit sequence; false when the exit was refused.
   bool queryUnload();
   void closeOtherWindows();

@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "core/template.h"
 #include "editor/frmChMem.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modPlaces.h"
@@ -15,6 +16,7 @@
 #include "shell/shellvalues.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -40,20 +42,33 @@ void mdifrmMain::NewFile() {
 
 bool mdifrmMain::OpenFile(const QString& strFilePath) {
   bool read = false;
+  QString refused;  // why the file was not opened, in the user's language
   const bool trapped = !modShowErr::Trap(QStringLiteral("mdifrmMain->OpenFile"), [&] {
     QString path = strFilePath;
     if (path.isEmpty()) {
       path = askDataFile(false);
       if (path.isEmpty()) return;  // cancelled: nothing changes
     }
-    // A file that cannot be read (missing, short) leaves the image as it was.
+    // A file that cannot be opened (a folder, a FIFO, one the user may not read, a missing
+    // one) is refused with the reason; one that is no data file (too short) as the wrong type.
+    // Either leaves the image as it was.
+    {
+      QFile probe;
+      QString why;
+      platform::files::Refusal refusal{};
+      if (!platform::files::openForReading(probe, path, &why, &refusal)) {
+        refused = modShellText::FileNotOpened(path, refusal, why);
+        throw platform::RuntimeError(why);
+      }
+    }
     modAdjMode::ReadDatFile(path);
     modChMem::SoftDisplay();
     gstrDatFile = path;
     ShowDatFilePanel();
     read = true;
   });
-  if (trapped) msgBox(softFace(83), QMessageBox::Ok, QMessageBox::Critical);
+  if (trapped)
+    msgBox(refused.isEmpty() ? softFace(83) : refused, QMessageBox::Ok, QMessageBox::Critical);
   return read;
 }
 
@@ -113,7 +128,7 @@ void mdifrmMain::GenerateDatFolder() {
   gstrDatFile = gstrUntitledFile;
   ShowDatFilePanel();
   modShowErr::Trap(QStringLiteral("mdifrmMain->GenerateDatFolder"), [&] {
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+    if (!modPlaces::MakeDataFolder(folder))
       throw platform::RuntimeError(QStringLiteral("cannot make the folder ") + folder);
   });
 }

@@ -1,5 +1,6 @@
 #include "shell/modPlaces.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QDebug>
@@ -45,12 +46,15 @@ QString SettingsFile() {
 QString ChooseSettingsFile(const QString& shipped, const QString& own, bool shippedWritable) {
   if (shippedWritable) return shipped;
   if (!QFileInfo::exists(own) && QFileInfo::exists(shipped)) {
-    QDir().mkpath(QFileInfo(own).absolutePath());
-    if (QFile::copy(shipped, own)) {
-      // the copy keeps the shipped file's permissions, which may be read-only
-      QFile::setPermissions(own, QFile::permissions(own) | QFile::ReadOwner | QFile::WriteOwner);
-    } else {
-      qWarning().noquote() << "settings: could not copy" << shipped << "to" << own;
+    // The user's copy holds the access codes: it and its folder are the user's alone.
+    QFile in;
+    QString why;
+    if (!platform::files::openForReading(in, shipped, &why) ||
+        !platform::files::makePrivateFolder(QFileInfo(own).absolutePath()) ||
+        !platform::files::saveWhole(own, in.readAll(), &why,
+                                    QFile::ReadOwner | QFile::WriteOwner)) {
+      qWarning().noquote() << "settings: could not copy" << shipped << "to" << own
+                           << (why.isEmpty() ? QString() : QStringLiteral("(") + why + u')');
     }
   }
   return own;
@@ -62,6 +66,14 @@ QString DataFolder() {
   if (info.exists() ? (info.isDir() && info.isWritable()) : writableFolder(platform::programFolder()))
     return own;
   return UserDataFolder();
+}
+
+bool MakeDataFolder(const QString& folder) {
+  if (QFileInfo::exists(folder)) return true;
+  // the user's own data are for the user's eyes; a Data folder in the program folder is made
+  // as the program folder's owner set it up
+  if (folder == UserDataFolder()) return platform::files::makePrivateFolder(folder);
+  return QDir().mkpath(folder);
 }
 
 }  // namespace modPlaces

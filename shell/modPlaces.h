@@ -20,9 +20,13 @@ QString SettingsFile();
 // made here.
 QString DataFolder();
 
+// Makes the Data folder when nothing of its name is there; the per-user one (and the folders made above it)
+// open to the user alone. True when the folder is there afterwards.
+bool MakeDataFolder(const QString& folder);
+
 // The choice itself, for a given shipped file and per-user file: the shipped file when the
-// program may write it, else the per-user file, copied from the shipped one when missing (and
-// made writable for its owner).
+// program may write it, else the per-user file, copied from the shipped one when missing (it
+// and the folders made for it readable and writable by their owner alone).
 QString ChooseSettingsFile(const QString& shipped, const QString& perUser, bool shippedWritable);
 
 // The per-user places (the user's configuration and data folders of this program).

@@ -10,6 +10,12 @@
 
 namespace modQtTexts {
 
+QLocale UiLocale(int language) {
+  if (language == 1) return QLocale(QLocale::Chinese, QLocale::China);
+  if (language == 2) return QLocale(QLocale::Chinese, QLocale::Taiwan);
+  return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 bool LoadQtTranslations(int language) {
   static std::unique_ptr<QTranslator> installed;
   if (installed) {
@@ -17,7 +23,7 @@ bool LoadQtTranslations(int language) {
     installed.reset();
   }
   if (language != 1 && language != 2) return true;
-  const QLocale locale(QLocale::Chinese, language == 1 ? QLocale::China : QLocale::Taiwan);
+  const QLocale locale = UiLocale(language);
   auto translator = std::make_unique<QTranslator>();
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {

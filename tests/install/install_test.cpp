@@ -46,6 +46,11 @@ Result run(const QString& program, const QStringList& args,
   return {code, QString::fromLocal8Bit(p.readAll())};
 }
 
+mode_t modeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(qPrintable(path), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
 QList<int> iconSizes() {
   QList<int> sizes;
   for (const QString& s : QStringLiteral(ICON_SIZES).split(u',')) sizes.append(s.toInt());
@@ -237,7 +242,12 @@ TEST_F(Installed, TheProgramRunsFromItsReadOnlyFolderWithTheUsersOwnSettingsAndD
 
   const QString settings = home + QStringLiteral("/.config/Talvex/dravenk.def");
   ASSERT_TRUE(QFileInfo::exists(settings));
-  EXPECT_TRUE(QFileInfo(settings).permissions() & QFile::WriteOwner);
+  // the settings (with the access codes) and the data are the user's alone: the file as the
+  // first start made it and wrote it again (FirRun, Language), and the folders made for them
+  EXPECT_EQ(modeOf(settings), 0600u);
+  for (const char* made : {"/.config", "/.config/Talvex", "/.local", "/.local/share",
+                           "/.local/share/Talvex", "/.local/share/Talvex/Data"})
+    EXPECT_EQ(modeOf(home + QLatin1String(made)), 0700u) << made;
   EXPECT_EQ(platform::ini::readString(settings, "Config", "Device1", "", 300),
             tmp.filePath(QStringLiteral("nodevice1")));  // made from the shipped file...
   EXPECT_EQ(platform::ini::readString(settings, "Setting", "FirRun", "", 9), "0");  // ...and used
@@ -246,7 +256,7 @@ TEST_F(Installed, TheProgramRunsFromItsReadOnlyFolderWithTheUsersOwnSettingsAndD
 }
 
 // The Debian package of this build, made by cpack into a temporary folder.
-TEST(Package, HoldsTheProgramsFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
+TEST(Package, HoldsItsOwnFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
   const Result made =
@@ -258,22 +268,29 @@ TEST(Package, HoldsTheProgramsFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
   ASSERT_EQ(debs.size(), 1) << qPrintable(made.output);
   const QString deb = tmp.filePath(debs.first());
 
-  const Result fields =
-      run(QStringLiteral("dpkg-deb"),
-          {QStringLiteral("--field"), deb, QStringLiteral("Package"), QStringLiteral("Depends")});
-  ASSERT_EQ(fields.code, 0) << qPrintable(fields.output);
-  EXPECT_TRUE(fields.output.startsWith(QStringLiteral("Package: talvex\n")))
-      << qPrintable(fields.output);
-  const QString depends = fields.output.section(QStringLiteral("Depends: "), 1).trimmed();
+  const auto field = [&deb](const char* name) {
+    const Result r = run(QStringLiteral("dpkg-deb"),
+                         {QStringLiteral("--field"), deb, QString::fromLatin1(name)});
+    EXPECT_EQ(r.code, 0) << qPrintable(r.output);
+    return r.output.trimmed();
+  };
+  EXPECT_EQ(field("Package"), QStringLiteral("talvex"));
+  const QString depends = field("Depends");
   for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6"})
     EXPECT_TRUE(depends.contains(
         QRegularExpression(QStringLiteral("(^|, )%1(t64)? \\(").arg(QLatin1String(library)))))
         << library << " in " << qPrintable(depends);
   EXPECT_FALSE(depends.contains(QStringLiteral("-dev"))) << qPrintable(depends);
+  // Qt's own dialogs in Chinese need Qt's translations, the Chinese texts a font
+  const QStringList recommends = field("Recommends").split(QStringLiteral(", "));
+  EXPECT_TRUE(recommends.contains(QStringLiteral("qt6-translations-l10n")))
+      << qPrintable(recommends.join(u','));
+  EXPECT_TRUE(recommends.contains(QStringLiteral("fonts-wqy-microhei | fonts-noto-cjk")))
+      << qPrintable(recommends.join(u','));
 
   const Result contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
   ASSERT_EQ(contents.code, 0) << qPrintable(contents.output);
-  QStringList files, links, notRoot;
+  QStringList files, links, folders, notRoot;
   for (const QString& line : contents.output.split(u'\n', Qt::SkipEmptyParts)) {
     const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
     ASSERT_GE(f.size(), 6) << qPrintable(line);
@@ -281,8 +298,16 @@ TEST(Package, HoldsTheProgramsFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
     const QString path = f.mid(5).join(u' ');
     if (f[0].startsWith(u'-')) files.append(path);
     if (f[0].startsWith(u'l')) links.append(path);
+    if (f[0].startsWith(u'd')) folders.append(path);
   }
   EXPECT_TRUE(notRoot.isEmpty()) << qPrintable(notRoot.join(u'\n'));
+  // of /opt, the package holds its own folder alone (not /opt itself, which others share)
+  EXPECT_FALSE(folders.contains(QStringLiteral("./opt/")));
+  EXPECT_TRUE(folders.contains(QStringLiteral("./opt/talvex/")));
+  for (const QString& folder : folders)
+    EXPECT_TRUE(folder == QLatin1String("./") || folder.startsWith(QLatin1String("./opt/talvex/")) ||
+                folder.startsWith(QLatin1String("./usr/")))
+        << qPrintable(folder);
   QStringList expected;
   for (const QString& name : expectedFiles())
     expected.append(QStringLiteral("./opt/talvex/") + name);
@@ -304,6 +329,37 @@ TEST(Package, HoldsTheProgramsFolderAndTheLinksAndNeedsQtsRuntimeOnly) {
   ASSERT_EQ(extracted.code, 0) << qPrintable(extracted.output);
   EXPECT_EQ(QDir(control).entryList(QDir::Files),
             (QStringList{QStringLiteral("control"), QStringLiteral("md5sums")}));
+
+  // Installed and removed by dpkg in a system folder of the test's own, where another program
+  // has its folder in /opt too: the removal takes the package's folder and links, leaves /opt
+  // and says nothing about it.
+  if (::geteuid() != 0) return;  // dpkg sets the files' owners
+  const QString root = tmp.filePath(QStringLiteral("root"));
+  for (const char* folder : {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/opt/other"})
+    ASSERT_TRUE(QDir().mkpath(root + QLatin1String(folder)));
+  ASSERT_TRUE(testing_support::writeFile(root + QStringLiteral("/var/lib/dpkg/status"), ""));
+  ASSERT_TRUE(testing_support::writeFile(root + QStringLiteral("/opt/other/file"), "other"));
+  // dpkg looks for the system's tools (ldconfig) on the PATH
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PATH"),
+             env.value(QStringLiteral("PATH")) + QStringLiteral(":/usr/sbin:/sbin"));
+  const Result installed =
+      run(QStringLiteral("dpkg"),
+          {QStringLiteral("--root=") + root, QStringLiteral("--force-depends"),
+           QStringLiteral("-i"), deb},
+          env);
+  ASSERT_EQ(installed.code, 0) << qPrintable(installed.output);
+  EXPECT_TRUE(QFileInfo(root + QStringLiteral("/opt/talvex/talvex")).isExecutable());
+  EXPECT_EQ(QFileInfo(root + QStringLiteral("/usr/bin/talvex")).symLinkTarget(),
+            QStringLiteral("/opt/talvex/talvex"));
+  const Result removed =
+      run(QStringLiteral("dpkg"),
+          {QStringLiteral("--root=") + root, QStringLiteral("-r"), QStringLiteral("talvex")}, env);
+  ASSERT_EQ(removed.code, 0) << qPrintable(removed.output);
+  EXPECT_FALSE(removed.output.contains(QStringLiteral("warning"))) << qPrintable(removed.output);
+  EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/opt/talvex")));
+  EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/usr/bin/talvex")));
+  EXPECT_EQ(testing_support::readFile(root + QStringLiteral("/opt/other/file")), "other");
 }
 
 }  // namespace

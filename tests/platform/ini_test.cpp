@@ -56,6 +56,27 @@ TEST_F(IniFile, WriteCreatesFileSectionAndKey) {
   EXPECT_EQ(readFile(fresh), QByteArray("[Setting]\nFirRun=0\nLanguage=2\n[Config]\nCOM=3\n"));
 }
 
+// Settings files hold access codes: a file a write makes is its owner's alone, and a file
+// written again keeps the mode it had (the write replaces it with a new file).
+TEST_F(IniFile, WriteMakesAPrivateFileAndKeepsAnExistingFilesMode) {
+  const QString fresh = dir.filePath(QStringLiteral("new.def"));
+  ASSERT_TRUE(writeString(fresh, "Setting", "FirRun", "0"));
+  EXPECT_EQ(QFile::permissions(fresh), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                           QFile::WriteUser);
+  for (const QFile::Permissions mode :
+       {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner),
+        QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup),
+        QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                           QFile::WriteGroup | QFile::ReadOther)}) {
+    put("[Setting]\nLanguage=1\n");
+    ASSERT_TRUE(QFile::setPermissions(file, mode));
+    const QFile::Permissions before = QFile::permissions(file);
+    ASSERT_TRUE(writeString(file, "Setting", "Language", "3"));
+    EXPECT_EQ(QFile::permissions(file), before);
+    EXPECT_EQ(get("Setting", "Language"), QStringLiteral("3"));
+  }
+}
+
 TEST_F(IniFile, WriteReplacesTheFirstMatchAndKeepsEverythingElse) {
   put("; settings of the program\r\n[Setting]\r\n; the language\r\nlanguage = 1\r\n"
       "Unknown=keep me\r\n\r\n[Config]\r\nCOM=1\r\n");

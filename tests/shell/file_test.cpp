@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "editor/frmChMem.h"
 #include "shell/modShellText.h"
+#include "shell/modSoftFace.h"
 #include "shell/shellvalues.h"
 #include "start_fixture.h"
 #include "support/channel_grid_user.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <optional>
 
 using testing_support::answerFileDialog;
 using testing_support::answerMessageBox;
@@ -238,9 +241,49 @@ TEST_F(FileCommands, OpenRefusesWhatIsNoRegularFileAtOnce) {
   answerMessageBox(QMessageBox::Ok);
   EXPECT_FALSE(w.OpenFile(QString()));
   EXPECT_LT(clock.elapsed(), 2500) << "the open waited for a writer";
-  EXPECT_EQ(answeredMessages(), QStringList{"Wrong file type!"});
+  EXPECT_EQ(answeredMessages(),
+            QStringList{"The file could not be opened:\n" + path +
+                        "\nIt is not a regular file but a folder, a pipe or a device."});
   EXPECT_EQ(dataRegions(), before);
   EXPECT_EQ(gstrDatFile, folder.path("Data/Untitled.Kmr4"));
+}
+
+// A file that cannot be opened is named with the reason, in the UI language; the image and the
+// current file stay.
+TEST_F(FileCommands, OpenSaysWhichFileWasRefusedAndWhy) {
+  const QString directory = folder.path("Data/folder.Kmr4");
+  const QString locked = folder.path("Data/locked.Kmr4");
+  const QString missing = folder.path("Data/missing.Kmr4");
+  ASSERT_TRUE(QDir().mkpath(directory));
+  ASSERT_TRUE(QFile::copy(folder.path("DefRadioSet.def"), locked));
+  ASSERT_TRUE(QFile::setPermissions(locked, {}));
+  const QByteArray before = dataRegions();
+  const struct {
+    QString path;
+    int language;
+    QString message;
+  } cases[] = {
+      {directory, 3, "The file could not be opened:\n" + directory +
+                         "\nIt is not a regular file but a folder, a pipe or a device."},
+      {missing, 3, "The file could not be opened:\n" + missing + "\nIt does not exist."},
+      {directory, 1, "无法打开文件：\n" + directory + "\n它不是普通文件，而是文件夹、管道或设备。"},
+      {missing, 2, "無法開啟檔案：\n" + missing + "\n檔案不存在。"},
+      {locked, 3, "The file could not be opened:\n" + locked + "\nYou have no permission to read it."},
+      {locked, 1, "无法打开文件：\n" + locked + "\n您没有读取此文件的权限。"},
+  };
+  for (const auto& c : cases) {
+    gintLanguage = static_cast<std::int16_t>(c.language);
+    modSoftFace::InitSoftFaceStr();
+    testing_support::clearAnswers();
+    std::optional<testing_support::OrdinaryUser> user;  // root would read any file
+    if (c.path == locked && !user.emplace().active()) continue;
+    answerMessageBox(QMessageBox::Ok);
+    EXPECT_FALSE(w.OpenFile(c.path));
+    user.reset();
+    EXPECT_EQ(answeredMessages(), QStringList{c.message});
+    EXPECT_EQ(dataRegions(), before);
+    EXPECT_EQ(gstrDatFile, folder.path("Data/Untitled.Kmr4"));
+  }
 }
 
 TEST_F(FileCommands, DialogsShowDataFilesInAnyLetterCase) {

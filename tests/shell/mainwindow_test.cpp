@@ -86,7 +86,6 @@ TEST_F(Commands, ToolbarKeysAreComparedExactly) {
   EXPECT_EQ(testing_support::answeredMessages().size(), 1);
   for (const char* key : {"filenew", "FILENEW", "Exit ", "", "Other"})
     w.tlbMdiFrmMain_ButtonClick(key);
-  w.tlbMdiFrmMain_ButtonClick("Print");  // prints nothing
   testing_support::wait(30);
   EXPECT_EQ(testing_support::answeredMessages().size(), 1);
   EXPECT_TRUE(w.isVisible());

@@ -68,7 +68,8 @@ TEST_F(OptionButtons, RestoreDefaultSettingReadsTheFactoryDefaultsAsAnUntitledFi
   button(0)->click();
   EXPECT_EQ(dataRegions(), before);
   EXPECT_EQ(gstrDatFile, current);
-  EXPECT_TRUE(answeredMessages().contains(QStringLiteral("Wrong file type!"))) << answeredMessages().join(" | ").toStdString();
+  EXPECT_TRUE(answeredMessages().contains("The file could not be opened:\n" + defaults + "\nIt does not exist."))
+      << answeredMessages().join(" | ").toStdString();
 }
 
 TEST_F(OptionButtons, TheGateButtonOpensTheAlignmentWindowOnlyForTheBaseCode) {

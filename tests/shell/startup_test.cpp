@@ -6,6 +6,7 @@
 #include "shell/shellvalues.h"
 #include "shell_fixture.h"
 
+#include "core/modMain.h"
 #include "platform/paths.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@
 #include <QMessageBox>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 using testing_support::ProgramFolder;
 
@@ -188,6 +191,45 @@ TEST_F(ShellTest, PerUserSettingsAreMadeFromTheShippedFile) {
   ASSERT_TRUE(testing_support::writeFile(own, "[Setting]\nFirRun=0\n"));
   EXPECT_EQ(modPlaces::ChooseSettingsFile(folder.path("dravenk.def"), own, false), own);
   EXPECT_EQ(testing_support::readFile(own), "[Setting]\nFirRun=0\n");
+}
+
+mode_t modeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// The per-user settings file holds the access codes: the first start makes it and the folders
+// it makes for it the user's alone, and so the per-user Data folder; the settings file keeps
+// its mode when written again.
+TEST_F(ShellTest, PerUserSettingsAndDataAreTheUsersAlone) {
+  const mode_t umaskBefore = ::umask(022);
+  writeSettings("[Setting]\nFirRun=1\n[AccessCode]\nBase=1234\n");
+  const QString own = folder.path("user/config/dravenk.def");
+  ASSERT_EQ(modPlaces::ChooseSettingsFile(folder.path("dravenk.def"), own, false), own);
+  EXPECT_EQ(modeOf(own), 0600u);
+  EXPECT_EQ(modeOf(folder.path("user/config")), 0700u);
+  EXPECT_EQ(modeOf(folder.path("user")), 0700u);
+  EXPECT_EQ(testing_support::readFile(own), "[Setting]\nFirRun=1\n[AccessCode]\nBase=1234\n");
+  ASSERT_TRUE(modMain::WriteIniDat("Setting", "Language", "1", own));
+  EXPECT_EQ(modeOf(own), 0600u);
+  // a settings file made by a write, where there was none to copy
+  const QString fresh = folder.path("user/config/fresh.def");
+  ASSERT_TRUE(modMain::WriteIniDat("Setting", "FirRun", "0", fresh));
+  EXPECT_EQ(modeOf(fresh), 0600u);
+
+  // the per-user Data folder, under a home folder of the test's own
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(folder.path("home")));
+  const QString data = modPlaces::UserDataFolder();
+  EXPECT_TRUE(data.startsWith(folder.path("home/"))) << data.toStdString();
+  EXPECT_TRUE(modPlaces::MakeDataFolder(data));
+  qputenv("HOME", home);
+  EXPECT_EQ(modeOf(data), 0700u);
+  EXPECT_EQ(modeOf(QFileInfo(data).absolutePath()), 0700u);
+  // a Data folder in the program folder is made as the folder's owner set things up
+  EXPECT_TRUE(modPlaces::MakeDataFolder(folder.path("Data")));
+  EXPECT_EQ(modeOf(folder.path("Data")), 0755u);
+  ::umask(umaskBefore);
 }
 
 TEST(Places, DataFolderMovesToTheUserWhenTheProgramFolderCannotBeWritten) {

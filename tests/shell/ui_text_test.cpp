@@ -144,6 +144,10 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     {973, "%1: in use by another program"},
     {974, "%1: not a serial device"},
     {975, "%1: no serial device for this number"},
+    {976, "The file could not be opened:\n%1\n%2"},
+    {977, "It is not a regular file but a folder, a pipe or a device."},
+    {978, "You have no permission to read it."},
+    {979, "It does not exist."},
     {990, "The program could not finish starting: %1\nSome functions may not work; please exit and start the program again."},
     {991, "The help file could not be opened:\n%1"},
     {992, "The language could not be stored; the settings file cannot be written:\n%1\nThe language stays as it is."},
@@ -162,7 +166,7 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     EXPECT_EQ(t[index], utf8(text)) << "entry " << index;
     given.insert(index);
   }
-  EXPECT_EQ(given.size(), 387u);
+  EXPECT_EQ(given.size(), 391u);
   for (int i = 0; i < kSoftFaceSize; ++i) {
     if (!given.count(i)) {
       EXPECT_TRUE(t[i].isEmpty()) << "entry " << i;
