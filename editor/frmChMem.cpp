@@ -141,6 +141,8 @@ void frmChMem::buildModelPage() {
   cboGridChCtdcs->hide();
   connect(vsfgGridCh, &platform::FlexGrid::BeforeEdit, this,
           [this](int row, int col, bool& cancel) { vsfgGridCh_BeforeEdit(row, col, cancel); });
+  connect(vsfgGridCh, &platform::FlexGrid::ValidateEdit, this,
+          [this](int row, int col, const QString& text, bool& cancel) { vsfgGridCh_ValidateEdit(row, col, text, cancel); });
   connect(vsfgGridCh, &platform::FlexGrid::AfterEdit, this,
           [this](int row, int col) { vsfgGridCh_AfterEdit(row, col); });
   connect(vsfgGridCh, &platform::FlexGrid::Click, this, [this] { vsfgGridCh_Click(); });

@@ -85,6 +85,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   // The channel grid: the user's edits of a row go into the channel table and the image.
   void vsfgGridCh_BeforeEdit(int row, int col, bool& cancel);
   void vsfgGridCh_AfterEdit(int row, int col);
+  // A frequency text that is neither empty nor a number is refused (the cell keeps its text).
+  void vsfgGridCh_ValidateEdit(int row, int col, const QString& text, bool& cancel);
   void vsfgGridCh_Click();
   void vsfgGridCh_AfterScroll();
   // A double click: TX copied from RX, one tone onto the other, a default name, the next

@@ -148,6 +148,13 @@ void frmChMem::vsfgGridCh_BeforeEdit(int, int, bool& cancel) {
   });
 }
 
+void frmChMem::vsfgGridCh_ValidateEdit(int, int c, const QString& text, bool& cancel) {
+  // A typo must not cost the channel: only an emptied frequency cell clears the channel or
+  // its TX.
+  if ((c == kRxColumn || c == kTxColumn) && !text.trimmed().isEmpty() && !platform::decimal::isNumber(text))
+    cancel = true;
+}
+
 void frmChMem::vsfgGridCh_AfterEdit(int r, int c) {
   if (channelLocked()) return;
   modShowErr::Trap(loc("vsfgGridCh_AfterEdit"), [&] {
@@ -179,6 +186,7 @@ void frmChMem::vsfgGridCh_AfterEdit(int r, int c) {
 void frmChMem::frequencyEntry(int r, int c) {
   platform::FlexGrid& grid = *vsfgGridCh;
   const QString typed = grid.TextMatrix(r, c);
+  // (ValidateEdit lets only an emptied cell through that is not a number)
   if (!platform::decimal::isNumber(typed)) {
     clearFrequency(r, c);
     return;
