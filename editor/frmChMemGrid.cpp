@@ -488,9 +488,8 @@ void frmChMem::vsfgGridCh_DblClick() {
 }
 
 void frmChMem::showToneCombo(int row, int col, const QString& text) {
-  const QRect cell = vsfgGridCh->CellRect(row, col);
-  cboGridChCtdcs->setGeometry(cell.left(), cell.top(), cell.width(),
-                              std::max(cell.height(), cboGridChCtdcs->sizeHint().height()));
+  // over the cell, no taller than its row
+  cboGridChCtdcs->setGeometry(vsfgGridCh->EditorRect(row, col, cboGridChCtdcs->minimumSizeHint().width()));
   setToneText(text);
   cboGridChCtdcs->show();
   cboGridChCtdcs->raise();

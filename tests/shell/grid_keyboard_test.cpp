@@ -1,5 +1,6 @@
 // The channel grid in the started program as a dealer uses it on a 1366 x 768 screen: a whole
-// channel entered with the keyboard alone.
+// channel entered with the keyboard alone, and the cell editors in each language, each within
+// its row and showing its whole text.
 #include "core/chlayout.h"
 #include "core/chtable.h"
 #include "core/image.h"
@@ -8,8 +9,11 @@
 #include "support/channel_grid_user.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,5 +87,60 @@ TEST_F(GridKeyboard, AWholeChannelIsEnteredWithTheKeyboardAlone) {
                               0x14, 0x10, 0x20, 0x20}));
   EXPECT_EQ(imageBytes(chNameAddress(8), 5), (std::vector<int>{11, 10, 28, 14, 36}));
 }
+
+class GridEditors : public GridKeyboard, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GridEditors, FitTheirRowAndShowTheirWholeText) {
+  const int language = GetParam();
+  platform::FlexGrid& grid = startOnScreen(language);
+  frmChMem& w = frmChMem::get();
+  mdifrmMain& main = mdifrmMain::get();
+  ASSERT_TRUE(grid.userEdit(8, 1, QStringLiteral("446.1")));
+  grid.setFocus(Qt::OtherFocusReason);
+  const int rowHeight = grid.CellRect(8, 1).height();
+
+  // the tone combo over the RX tone cell
+  grid.select(8, 3);
+  pressKey(Qt::Key_F2);
+  QComboBox& combo = *w.cboGridChCtdcs;
+  ASSERT_TRUE(combo.isVisible());
+  EXPECT_EQ(combo.height(), rowHeight);
+  EXPECT_EQ(combo.pos(), grid.CellRect(8, 3).topLeft());
+  EXPECT_GE(combo.width(), combo.minimumSizeHint().width());
+  testing_support::screenshot(main, QStringLiteral("grid_tone_combo_%1").arg(language));
+  combo.showPopup();
+  testing_support::settle();
+  testing_support::screenshot(*combo.view()->window(), QStringLiteral("grid_tone_list_%1").arg(language));
+  combo.hidePopup();
+  pressKey(Qt::Key_Escape);
+
+  // every option cell's list, its entry whole beside the arrow, reached with the arrow keys
+  grid.select(8, 4);
+  bool widenedShown = false;
+  for (int col = 5; col <= gintChColCnt; ++col) {
+    pressKey(Qt::Key_Right);
+    if (col == kChNameColumn) continue;
+    SCOPED_TRACE(col);
+    ASSERT_EQ(grid.Col(), col);
+    pressKey(Qt::Key_F2);
+    auto* list = testing_support::openCellEditor<QComboBox>(grid);
+    ASSERT_NE(list, nullptr);
+    const QRect cell = grid.CellRect(8, col);
+    EXPECT_EQ(list->height(), rowHeight);
+    EXPECT_EQ(list->y(), cell.y());
+    EXPECT_GE(list->width(), list->minimumSizeHint().width());
+    // over its cell, and within the cells' area where it is wider
+    EXPECT_LE(list->x(), cell.x());
+    EXPECT_GE(list->geometry().right(), cell.right());
+    EXPECT_GE(list->x(), 0);
+    EXPECT_LT(list->geometry().right(), grid.viewport()->width());
+    if (col == 5) testing_support::screenshot(main, QStringLiteral("grid_option_editor_%1").arg(language));
+    if (list->width() > cell.width() && !std::exchange(widenedShown, true))
+      testing_support::screenshot(main, QStringLiteral("grid_option_editor_wider_%1").arg(language));
+    pressKey(Qt::Key_Escape);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GridEditors, ::testing::Values(1, 2, 3));
 
 }  // namespace
