@@ -143,13 +143,18 @@ void frmChMem::buildModelPage() {
   cboGridChCtdcs->hide();
   connect(vsfgGridCh, &platform::FlexGrid::BeforeEdit, this,
           [this](int row, int col, bool& cancel) { vsfgGridCh_BeforeEdit(row, col, cancel); });
+  connect(vsfgGridCh, &platform::FlexGrid::ValidateEdit, this,
+          [this](int row, int col, const QString& text, bool& cancel) { vsfgGridCh_ValidateEdit(row, col, text, cancel); });
   connect(vsfgGridCh, &platform::FlexGrid::AfterEdit, this,
           [this](int row, int col) { vsfgGridCh_AfterEdit(row, col); });
+  connect(vsfgGridCh, &platform::FlexGrid::KeyDown, this,
+          [this](QKeyEvent& event, bool& handled) { vsfgGridCh_KeyDown(event, handled); });
   connect(vsfgGridCh, &platform::FlexGrid::Click, this, [this] { vsfgGridCh_Click(); });
   connect(vsfgGridCh, &platform::FlexGrid::DblClick, this, [this] { vsfgGridCh_DblClick(); });
   connect(vsfgGridCh, &platform::FlexGrid::AfterScroll, this, [this] { vsfgGridCh_AfterScroll(); });
   connect(cboGridChCtdcs, &platform::ComboBox::GotFocus, this, [this] { cboGridChCtdcs_GotFocus(); });
   connect(cboGridChCtdcs, &platform::ComboBox::LostFocus, this, [this] { cboGridChCtdcs_LostFocus(); });
+  watchToneComboKeys();
 
   connect(cboModel, &platform::ComboBox::Click, this, [this] { cboModel_Click(); });
   connect(cboFrequency, &platform::ComboBox::Click, this, [this] { cboFrequency_Click(); });

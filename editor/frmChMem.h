@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QGridLayout;
 class QListWidget;
@@ -86,6 +87,11 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   // The channel grid: the user's edits of a row go into the channel table and the image.
   void vsfgGridCh_BeforeEdit(int row, int col, bool& cancel);
   void vsfgGridCh_AfterEdit(int row, int col);
+  // A frequency text that is neither empty nor a number is refused (the cell keeps its text).
+  void vsfgGridCh_ValidateEdit(int row, int col, const QString& text, bool& cancel);
+  // A key in the grid: the editing mode follows the current cell's column, and typing or F2
+  // on a tone cell opens the tone combo over it with what was typed.
+  void vsfgGridCh_KeyDown(QKeyEvent& event, bool& handled);
   void vsfgGridCh_Click();
   void vsfgGridCh_AfterScroll();
   // A double click: TX copied from RX, one tone onto the other, a default name, the next
@@ -225,6 +231,11 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void clearFrequency(int row, int col);
   void emptyCell(int row, int col);
   void showToneCombo(int row, int col, const QString& text);
+  // The keyboard's way into the tone combo over (row, col), typed: what was typed there.
+  void startToneEntry(int row, int col, const QString& typed);
+  // Enter commits the tone, Tab commits it and edits the next cell, Escape drops it.
+  void watchToneComboKeys();
+  bool cboGridChCtdcs_KeyDown(const QKeyEvent& event);
   void hideToneCombo();
   void setToneText(const QString& text);
   void setToneComboBack(const QColor& color);

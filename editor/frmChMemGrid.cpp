@@ -17,10 +17,14 @@
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 std::int16_t gintCtdcsEditRow = 0;
 std::int16_t gintCtdcsEditCol = 0;
@@ -108,6 +112,24 @@ std::optional<QString> acceptedTone(const QString& s) {
   return QStringLiteral("D") + d0 + d1 + d2 + suffix;
 }
 
+// Hands the key presses of the widgets it watches to a handler before they see them; a key the
+// handler took goes no further.
+class KeyWatcher : public QObject {
+ public:
+  KeyWatcher(QObject* parent, std::function<bool(QObject*, const QKeyEvent&)> handler)
+      : QObject(parent), handler_(std::move(handler)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && handler_(watched, *static_cast<QKeyEvent*>(event));
+  }
+
+ private:
+  std::function<bool(QObject*, const QKeyEvent&)> handler_;
+};
+
+bool withCommandKeys(const QKeyEvent& event) {
+  return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 void flashGridChanged(int first, int count) {
   modGridFlash::IicDatToFlashGrid(kChRecordBase, kChNameBase + kChNameSlot * kChannelCount - 1);
   modGridFlash::IicDatToFlashGrid(first, first + count - 1);
@@ -148,6 +170,81 @@ void frmChMem::vsfgGridCh_BeforeEdit(int, int, bool& cancel) {
   });
 }
 
+void frmChMem::vsfgGridCh_ValidateEdit(int, int c, const QString& text, bool& cancel) {
+  // A typo must not cost the channel: only an emptied frequency cell clears the channel or
+  // its TX.
+  if ((c == kRxColumn || c == kTxColumn) && !text.trimmed().isEmpty() && !platform::decimal::isNumber(text))
+    cancel = true;
+}
+
+void frmChMem::vsfgGridCh_KeyDown(QKeyEvent& event, bool& handled) {
+  modShowErr::Trap(loc("vsfgGridCh_KeyDown"), [&] {
+    platform::FlexGrid& grid = *vsfgGridCh;
+    const int r = grid.Row(), c = grid.Col();
+    if (r <= 0 || c <= 0) return;
+    // The keys edit the current cell as its column allows, whichever cell was clicked last.
+    grid.setEditing(editingBeforeEdit(c));
+    if (c != kRxToneColumn && c != kTxToneColumn) return;
+    const bool f2 = event.key() == Qt::Key_F2 && event.modifiers() == Qt::NoModifier;
+    const QString typed = event.text();
+    const bool typing = !typed.isEmpty() && typed.at(0).isPrint() && !withCommandKeys(event);
+    if (!f2 && !typing) return;
+    handled = true;
+    startToneEntry(r, c, f2 ? QString() : typed);
+  });
+}
+
+void frmChMem::startToneEntry(int r, int c, const QString& typed) {
+  platform::FlexGrid& grid = *vsfgGridCh;
+  if (channelLocked()) return;
+  // an entry pending for another cell goes in first, as a click on the grid commits it
+  if (gintCtdcsEditCol == kRxToneColumn || gintCtdcsEditCol == kTxToneColumn) {
+    cboGridChCtdcs_LostFocus();
+    grid.select(r, c);
+  }
+  gintCtdcsEditRow = 0;
+  gintCtdcsEditCol = 0;
+  // what BeforeEdit refuses: the tones of an empty row, the TX tone of a channel without TX
+  const auto& row = tableRow(r);
+  if (row[kRxColumn] == -1 || (c == kTxToneColumn && row[kTxColumn] == -1)) return;
+  showToneCombo(r, c, tones(r)[static_cast<std::size_t>(c - kRxToneColumn)]);
+  // what was typed replaces the tone shown
+  if (!typed.isEmpty()) cboGridChCtdcs->lineEdit()->insert(typed);
+}
+
+void frmChMem::watchToneComboKeys() {
+  // The keys reach the combo or its line edit, whichever holds the keyboard.
+  auto* watcher = new KeyWatcher(cboGridChCtdcs, [this](QObject* watched, const QKeyEvent& event) {
+    return watched == QApplication::focusWidget() && cboGridChCtdcs_KeyDown(event);
+  });
+  cboGridChCtdcs->installEventFilter(watcher);
+  cboGridChCtdcs->lineEdit()->installEventFilter(watcher);
+}
+
+bool frmChMem::cboGridChCtdcs_KeyDown(const QKeyEvent& event) {
+  const int row = gintCtdcsEditRow, col = gintCtdcsEditCol;
+  if ((col != kRxToneColumn && col != kTxToneColumn) || withCommandKeys(event)) return false;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      cboGridChCtdcs_LostFocus();
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      cboGridChCtdcs_LostFocus();
+      vsfgGridCh->EditNextCell(row, col, event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier));
+      return true;
+    case Qt::Key_Escape:
+      // the entry is dropped: no later commit stores it
+      gintCtdcsEditRow = 0;
+      gintCtdcsEditCol = 0;
+      hideToneCombo();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void frmChMem::vsfgGridCh_AfterEdit(int r, int c) {
   if (channelLocked()) return;
   modShowErr::Trap(loc("vsfgGridCh_AfterEdit"), [&] {
@@ -179,6 +276,7 @@ void frmChMem::vsfgGridCh_AfterEdit(int r, int c) {
 void frmChMem::frequencyEntry(int r, int c) {
   platform::FlexGrid& grid = *vsfgGridCh;
   const QString typed = grid.TextMatrix(r, c);
+  // (ValidateEdit lets only an emptied cell through that is not a number)
   if (!platform::decimal::isNumber(typed)) {
     clearFrequency(r, c);
     return;
@@ -390,9 +488,8 @@ void frmChMem::vsfgGridCh_DblClick() {
 }
 
 void frmChMem::showToneCombo(int row, int col, const QString& text) {
-  const QRect cell = vsfgGridCh->CellRect(row, col);
-  cboGridChCtdcs->setGeometry(cell.left(), cell.top(), cell.width(),
-                              std::max(cell.height(), cboGridChCtdcs->sizeHint().height()));
+  // over the cell, no taller than its row
+  cboGridChCtdcs->setGeometry(vsfgGridCh->EditorRect(row, col, cboGridChCtdcs->minimumSizeHint().width()));
   setToneText(text);
   cboGridChCtdcs->show();
   cboGridChCtdcs->raise();

@@ -70,6 +70,16 @@ class FlexDelegate : public QStyledItemDelegate {
     return combo;
   }
 
+  // A list editor shows its whole entry beside its arrow: wider than a narrow cell.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      combo->setGeometry(grid_->EditorRect(index.row() + 1, index.column() + 1, combo->sizeHint().width()));
+      return;
+    }
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  }
+
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
       combo->setCurrentIndex(combo->findText(index.data().toString()));
@@ -392,6 +402,12 @@ bool FlexGrid::beforeEdit(int row, int col) {
 }
 
 void FlexGrid::commitEdit(int row, int col, const QString& text) {
+  bool cancel = false;
+  emit ValidateEdit(row, col, text, cancel);
+  if (cancel) {
+    refused_ = true;
+    return;
+  }
   const QString list = ColComboList(col);
   comboIndex_ = list.isEmpty() ? -1 : static_cast<int>(list.split(u'|').indexOf(text));
   setTextMatrix(row, col, text);
@@ -399,39 +415,60 @@ void FlexGrid::commitEdit(int row, int col, const QString& text) {
   committedCol_ = col;
 }
 
-void FlexGrid::finishEdit(int row, int col, const QString& text) {
+bool FlexGrid::finishEdit(int row, int col, const QString& text) {
   commitEdit(row, col, text);
   committedRow_ = committedCol_ = 0;
+  if (std::exchange(refused_, false)) return false;
   emit AfterEdit(row, col);
+  return true;
 }
 
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   const int row = std::exchange(committedRow_, 0);
   const int col = std::exchange(committedCol_, 0);
   if (row == 0) {
-    QTableWidget::closeEditor(editor, hint);
+    // a refused text leaves the cursor on its cell, a Tab included
+    QTableWidget::closeEditor(editor, std::exchange(refused_, false) ? QAbstractItemDelegate::NoHint : hint);
     return;
   }
   // AfterEdit runs once the editor is gone, so that the handler may move the current cell;
-  // a Tab then goes on from where the handler left it.
+  // a Tab then goes on from the cell that was edited.
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
   QTableWidget::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
   emit AfterEdit(row, col);
-  if (next || previous) {
-    const QModelIndex index = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
-    if (index.isValid()) {
-      setCurrentIndex(index);
-      edit(index);
-    }
-  }
+  if (next || previous) EditNextCell(row, col, next);
 }
+
+void FlexGrid::EditNextCell(int row, int col, bool forward) {
+  checkCell(row, col);
+  if (row < 1 || col < 1) return;
+  setCurrentIndex(model()->index(row - 1, col - 1));
+  const QModelIndex index = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
+  if (!index.isValid()) return;
+  setCurrentIndex(index);
+  QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  keyPressEvent(&f2);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+  bool handled = false;
+  // (a key an open editor passed on is the editor's)
+  if (state() != EditingState) emit KeyDown(*event, handled);
+  if (handled) {
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+// Typing that no edit takes never moves the current cell to a row whose text starts with it.
+void FlexGrid::keyboardSearch(const QString&) {}
 
 bool FlexGrid::userEdit(int row, int col, const QString& text) {
   select(row, col);
   if (!beforeEdit(row, col)) return false;
-  finishEdit(row, col, text);
-  return true;
+  return finishEdit(row, col, text);
 }
 
 void FlexGrid::trackMouse(const QPoint& pos) {
@@ -490,6 +527,16 @@ QRect FlexGrid::CellRect() const { return visualRect(currentIndex()); }
 QRect FlexGrid::CellRect(int row, int col) const {
   checkCell(row, col);
   return visualRect(model()->index(row - 1, col - 1));
+}
+
+QRect FlexGrid::EditorRect(int row, int col, int width) const {
+  QRect rect = CellRect(row, col);
+  if (width <= rect.width()) return rect;
+  rect.setWidth(width);
+  // where the cells end on the right, it reaches over the cells on its left instead
+  const int room = viewport()->width();
+  if (rect.right() >= room) rect.moveLeft(qMax(0, room - width));
+  return rect;
 }
 
 void FlexGrid::setRangeBackColor(int row1, int col1, int row2, int col2, const QColor& color) {

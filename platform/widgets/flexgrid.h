@@ -2,11 +2,15 @@
 // The program's grid window control: a table with a fixed heading row 0 (the horizontal
 // header) and a fixed column 0 (the vertical header, which stays in place while the cells
 // scroll), cells addressed as the user sees them. An edit of a cell starts only after
-// BeforeEdit has let it (the handler may refuse it, or leave the grid with no editing at all),
-// and ends in AfterEdit once the cell's editor has closed; texts set by code raise neither.
+// BeforeEdit has let it (the handler may refuse it, or leave the grid with no editing at all);
+// the text typed passes ValidateEdit (which may refuse it: the cell keeps its text) and the
+// edit ends in AfterEdit once the cell's editor has closed; texts set by code raise none of
+// them. Keys: typing or F2 starts an edit of the current cell, Enter takes the text, Tab takes
+// it and goes on to edit the next cell (Shift+Tab the one before), Escape drops it.
 #include "platform/grid.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -67,6 +71,9 @@ class FlexGrid : public QTableWidget, public Grid {
   // Where the current cell lies in the viewport (the parent of controls floating over cells).
   QRect CellRect() const;
   QRect CellRect(int row, int col) const;
+  // Where an editor of a cell goes: the cell itself, as tall as its row, and as wide as the
+  // editor needs when the cell is narrower (then reaching over the next cells).
+  QRect EditorRect(int row, int col, int width) const;
   // Back colour of a rectangle of cells, fixed cells included; an invalid colour gives the
   // cells the grid's own back colour again.
   void setRangeBackColor(int row1, int col1, int row2, int col2, const QColor& color);
@@ -77,14 +84,21 @@ class FlexGrid : public QTableWidget, public Grid {
   // the text is not in the list).
   int ComboIndex() const { return comboIndex_; }
   // Does what a user's edit does: makes the cell the current one and raises BeforeEdit; when
-  // the edit is let, puts the text into the cell and raises AfterEdit. Returns whether it was.
+  // the edit is let, raises ValidateEdit and, when the text is let too, puts it into the cell
+  // and raises AfterEdit. Returns whether the text went in.
   bool userEdit(int row, int col, const QString& text);
+  // What Tab (forward) or Shift+Tab does after the edit of cell (row, col): the cell after (or
+  // before) it becomes the current one and its edit starts as F2 starts it.
+  void EditNextCell(int row, int col, bool forward);
+  // Typing never searches the rows: it starts an edit or does nothing.
+  void keyboardSearch(const QString& search) override;
 
   // Used by the cell editor.
   QString formatted(int col, const QString& text) const;
   // BeforeEdit for a cell whose editor is about to open; whether the edit may go on.
   bool beforeEdit(int row, int col);
-  // The editor's text goes into the cell; AfterEdit follows when the editor has closed.
+  // The editor's text goes into the cell unless ValidateEdit refuses it; AfterEdit follows
+  // when the editor has closed.
   void commitEdit(int row, int col, const QString& text);
   // The editor just made for a cell.
   void editorOpened(QWidget* editor) { openEditor_ = editor; }
@@ -92,7 +106,14 @@ class FlexGrid : public QTableWidget, public Grid {
  signals:
   // Raised before the user edits the current cell (row, col); set cancel to refuse the edit.
   void BeforeEdit(int row, int col, bool& cancel);
+  // Raised when the user's edit of (row, col) ends with text, before the text goes into the
+  // cell; set cancel to refuse it: the cell keeps its text, no AfterEdit follows and the
+  // current cell stays (also after a Tab).
+  void ValidateEdit(int row, int col, const QString& text, bool& cancel);
   void AfterEdit(int row, int col);
+  // A key pressed while the grid itself has the keyboard (no cell editor open), before the
+  // grid acts on it; set handled when the handler did what the key asks for.
+  void KeyDown(QKeyEvent& event, bool& handled);
   // A click on a data cell (see MouseRow and MouseCol).
   void Click();
   // A double click on a data cell (after the Click of its first press; see MouseRow and
@@ -106,6 +127,7 @@ class FlexGrid : public QTableWidget, public Grid {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -125,7 +147,7 @@ class FlexGrid : public QTableWidget, public Grid {
 
   QHash<int, Column> columns_;
   QString cornerText_;
-  void finishEdit(int row, int col, const QString& text);
+  bool finishEdit(int row, int col, const QString& text);
   void trackMouse(const QPoint& pos);
   // The widgets inside the cells' area (editors, controls placed over cells): a double click
   // on one counts as the grid's when the press before it was on the cells themselves.
@@ -144,6 +166,7 @@ class FlexGrid : public QTableWidget, public Grid {
   // The cell whose editor has given its text and is closing: AfterEdit follows the close.
   int committedRow_ = 0;
   int committedCol_ = 0;
+  bool refused_ = false;  // ValidateEdit refused the text of the editor that is closing
   int headingTwips_ = 0;
   QHash<int, int> rowTwips_;
   QPointer<QWidget> openEditor_;  // the editor made last

@@ -120,14 +120,14 @@ TEST_F(ChannelGridTest, ClearingTheReceiveFrequencyDeletesTheChannelClearingTran
   EXPECT_EQ(std::vector<int>(emptied.begin(), emptied.begin() + 12), std::vector<int>(12, 0xFF));
   EXPECT_EQ(nameSlot(4), name);  // until a new channel on the row names itself
   EXPECT_EQ(grid().Col(), 1);
-  // letters clear it as well
-  ASSERT_TRUE(grid().userEdit(1, 1, QStringLiteral("abc")));
+  // a cell left with blanks alone is emptied as well
+  ASSERT_TRUE(grid().userEdit(1, 1, QStringLiteral("   ")));
   EXPECT_EQ(modChMem::BcdValue(chRecordAddress(1)), std::nullopt);
   EXPECT_EQ(grid().TextMatrix(1, 11), QString());
 
   // channel 10 loses its TX and keeps the rest
   const auto ten = record(10);
-  typeIntoGrid(grid(), 10, 2, QStringLiteral("x"));
+  typeIntoGrid(grid(), 10, 2, QString());
   EXPECT_EQ(grid().TextMatrix(10, 2), QString());
   EXPECT_EQ(grid().TextMatrix(10, 4), QString());
   EXPECT_EQ(gstrChCtdcs[10][1], QString());
@@ -141,6 +141,36 @@ TEST_F(ChannelGridTest, ClearingTheReceiveFrequencyDeletesTheChannelClearingTran
   // a new channel on the emptied row writes its default name
   typeIntoGrid(grid(), 4, 1, QStringLiteral("450"));
   EXPECT_EQ(nameSlot(4), (std::vector<int>{12, 17, 0, 0, 4, name[5], name[6], name[7]}));
+}
+
+TEST_F(ChannelGridTest, AFrequencyTypoIsRefusedAndTheCellShowsItsTextAgain) {
+  // channel 4 has RX and TX, channel 7 no TX, row 8 no channel
+  const struct { int row, col; const char* typed; } cases[] = {
+      {4, 1, "44o.1"}, {4, 2, "abc"}, {7, 1, "462.5.1"}, {7, 2, "x"}, {8, 1, "44o.1"}, {1, 1, "400,125"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto image = gbytIicDat;
+    const auto table = glngChTbl;
+    const auto tones = gstrChCtdcs;
+    const auto names = gbytChName;
+    QStringList texts;
+    for (int col = 1; col <= 18; ++col) texts << grid().TextMatrix(c.row, col);
+    const QColor color = grid().CellForeColor(c.row, c.col);
+    typeIntoGrid(grid(), c.row, c.col, QLatin1String(c.typed));
+    EXPECT_EQ(gbytIicDat, image);
+    EXPECT_EQ(glngChTbl, table);
+    EXPECT_EQ(gstrChCtdcs, tones);
+    EXPECT_EQ(gbytChName, names);
+    for (int col = 1; col <= 18; ++col) EXPECT_EQ(grid().TextMatrix(c.row, col), texts[col - 1]) << col;
+    EXPECT_EQ(grid().CellForeColor(c.row, c.col), color);
+    EXPECT_EQ(grid().Row(), c.row);
+    EXPECT_EQ(grid().Col(), c.col);
+    EXPECT_FALSE(grid().isEditing());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  EXPECT_FALSE(grid().userEdit(4, 1, QStringLiteral("4 46")));
+  EXPECT_EQ(grid().TextMatrix(4, 1), QStringLiteral("435.025"));
 }
 
 TEST_F(ChannelGridTest, EditsTheRowCannotTakeAreRefused) {

@@ -9,6 +9,7 @@
 namespace {
 
 TEST_F(ChannelWindowTest, NumbersAreReadTheSameWayEverywhereInTheEditor) {
+  constexpr std::int32_t kKept = 40012500;  // a text that is no number leaves the channel as it was
   const struct {
     const char* text;
     bool number;
@@ -25,19 +26,19 @@ TEST_F(ChannelWindowTest, NumbersAreReadTheSameWayEverywhereInTheEditor) {
       {"88.5", true, 40000000, "88.5"},
       {"0088.50", true, 40000000, "88.5"},
       {"99999999999999999999999", true, 40000000, "None"},  // any size
-      // refused
+      // refused; an emptied cell deletes the channel
       {"", false, -1, "None"},
-      {"+", false, -1, "None"},
-      {".", false, -1, "None"},
-      {"446.1.2", false, -1, "D446N"},
-      {"4.461e2", false, -1, "None"},
-      {"1e3", false, -1, "None"},
-      {"&H1BE", false, -1, "None"},
-      {"0x1BE", false, -1, "None"},
-      {"1,234", false, -1, "None"},
-      {"44 6.1", false, -1, "None"},
-      {"- 446", false, -1, "None"},
-      {"４４６", false, -1, "None"},  // full-width digits
+      {"+", false, kKept, "None"},
+      {".", false, kKept, "None"},
+      {"446.1.2", false, kKept, "D446N"},
+      {"4.461e2", false, kKept, "None"},
+      {"1e3", false, kKept, "None"},
+      {"&H1BE", false, kKept, "None"},
+      {"0x1BE", false, kKept, "None"},
+      {"1,234", false, kKept, "None"},
+      {"44 6.1", false, kKept, "None"},
+      {"- 446", false, kKept, "None"},
+      {"４４６", false, kKept, "None"},  // full-width digits
   };
   frmChMem& w = startUp();
   for (const auto& c : cases) {
@@ -46,7 +47,7 @@ TEST_F(ChannelWindowTest, NumbersAreReadTheSameWayEverywhereInTheEditor) {
     modChMem::SoftDisplay();
     EXPECT_EQ(platform::decimal::isNumber(text), c.number) << c.text;
     // a frequency cell
-    ASSERT_TRUE(w.vsfgGridCh->userEdit(1, 1, text)) << c.text;
+    EXPECT_EQ(w.vsfgGridCh->userEdit(1, 1, text), c.number || text.isEmpty()) << c.text;
     EXPECT_EQ(glngChTbl[1][1], c.rx) << c.text;
     // a band box keeps a number (of its nine characters at most) and takes its default for
     // anything else

@@ -1,7 +1,8 @@
 #pragma once
 // The channel grid used the way a person uses it: clicks on cells, typing into the cell editor
-// the click opens, picks from a cell's drop-down list, and typing into the tone combo that a
-// click on a tone cell shows. The window must be shown and active (the keyboard focus moves).
+// the click opens, picks from a cell's drop-down list, typing into the tone combo that a
+// click on a tone cell shows, and keys pressed wherever the keyboard is. The window must be
+// shown and active (the keyboard focus moves).
 #include "editor/frmChMem.h"
 
 #include <QAbstractItemView>
@@ -16,6 +17,25 @@ namespace testing_support {
 inline void settle() {
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed editors
+}
+
+// A key pressed where the keyboard is (the focus widget).
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* at = QApplication::focusWidget();
+  ASSERT_NE(at, nullptr) << "no widget has the keyboard";
+  QTest::keyClick(at, key, modifiers);
+  settle();
+}
+
+// Text typed key by key where the keyboard is: the first key may open an editor, which then
+// takes the others.
+inline void typeKeys(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr) << "no widget has the keyboard";
+    QTest::keyClicks(at, QString(c));
+    settle();
+  }
 }
 
 // Brings the cell into view and clicks it (a click into a window makes it the active one).
