@@ -171,7 +171,12 @@ TEST_F(StartTest, ProgramEndsWhenTheMainWindowClosesWithHiddenWindowsLoaded) {
   ASSERT_TRUE(frmMain::loaded());
   testing_support::answerMessageBox(QMessageBox::Yes);
   QTimer::singleShot(50, &w, [&w] { w.close(); });
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(7); });
+  // a guard against a program that never ends; it goes with the test, so it cannot end a
+  // later test's dialog
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  guard.start(10000);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(gintSoftExit, 1);
 }
