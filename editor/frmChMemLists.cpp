@@ -8,9 +8,9 @@
 #include "core/serialno.h"
 #include "editor/frmChMem.h"
 #include "platform/errortrap.h"
+#include "platform/widgets/filedialog.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -63,17 +63,8 @@ void frmChMem::buildSerialImport(QGridLayout* grid, int line) {
 }
 
 QString frmChMem::askSerialFile() {
-  QFileDialog dialog(this);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  // it starts in the folder of the current data file, with no name preset
-  const QString folder = QFileInfo(gstrDatFile).absolutePath();
-  if (QFileInfo(folder).isDir()) dialog.setDirectory(folder);
-  dialog.selectFile(QString());
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  const QStringList files = dialog.selectedFiles();
-  return files.isEmpty() ? QString() : files.first();
+  // it starts in the folder of the current data file
+  return platform::askFile(this, {.folder = QFileInfo(gstrDatFile).absolutePath()});
 }
 
 void frmChMem::cmdImportSeq_Click() {

@@ -1,5 +1,7 @@
 #include "factory/frmAdjMode.h"
 
+#include "core/chdisplay.h"
+#include "core/chmemview.h"
 #include "core/image.h"
 #include "core/modAdjMode.h"
 #include "core/modGridFlash.h"
@@ -20,11 +22,11 @@
 #include "platform/timer.h"
 #include "platform/units.h"
 #include "platform/widgets/combobox.h"
+#include "platform/widgets/filedialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +48,8 @@ using adjmodepage::SettingRow;
 const QString kConfig = QStringLiteral("Config");
 const QString kIntervalKey = QStringLiteral("AutoWrInterval");
 const QString kDefaultInterval = QStringLiteral("3000");
+const QString kRepairedInterval = QStringLiteral("2500");  // a double-click's interval for one below 10
+constexpr int kLongestInterval = 32767;
 
 constexpr int kRateNormal = 6;  // "9600" in the link's rate list
 constexpr int kRateHigh = 8;    // "19200"
@@ -60,7 +64,7 @@ QString location(const char* handler) { return QStringLiteral("frmAdjMode->") + 
 int intervalOf(const QString& text) {
   bool ok = false;
   const int ms = text.trimmed().toInt(&ok);
-  return ok && ms >= 0 && ms <= 32767 ? ms : -1;
+  return ok && ms >= 0 && ms <= kLongestInterval ? ms : -1;
 }
 
 }  // namespace
@@ -270,14 +274,7 @@ void frmAdjMode::PageButton_Click(adjmodepage::Page page) {
     case Page::RfChip: frmAdjMore::OpenBehindGate(this); return;
     case Page::Height: cmdAdjPwr_Click(); return;
     case Page::AutoTest: accessgate::Ask(accessgate::Gate::AutoTest, this); return;  // and nothing more
-    case Page::ServiceWindow: {
-      if (!accessgate::Ask(accessgate::Gate::ServiceWindow, this)) return;
-      frmMain& service = frmMain::get();
-      service.show();
-      service.raise();
-      service.activateWindow();
-      return;
-    }
+    case Page::ServiceWindow: frmMain::OpenBehindGate(this); return;
     case Page::Keypad: frmVitualKey::OpenBehindGate(this); return;
     case Page::Firmware: factorypages::OpenFirmwarePage(this); return;  // no code asked
   }
@@ -350,10 +347,12 @@ void frmAdjMode::tmrAutoWr_Timer() {
 }
 
 void frmAdjMode::txtWrInterval_DblClick() {
-  const int ms = intervalOf(txtWrInterval->text());
-  if (ms >= 0 && ms < 10) txtWrInterval->setText(QStringLiteral("2500"));
+  bool whole = false;
+  const qlonglong typed = txtWrInterval->text().trimmed().toLongLong(&whole);
+  if (whole && typed > kLongestInterval) return;  // too long for the timer: stays in the box, not stored
+  if (!whole || typed < 10) txtWrInterval->setText(kRepairedInterval);
   modShowErr::Trap(location("txtWrInterval_DblClick"), [this] {
-    modMain::WriteIniDat(kConfig, kIntervalKey, txtWrInterval->text(), gstrDefFile);
+    modMain::WriteIniDat(kConfig, kIntervalKey, txtWrInterval->text().trimmed(), gstrDefFile);
   });
 }
 
@@ -488,26 +487,16 @@ void frmAdjMode::tmrShowCompanyTag_Timer() {
 
 QString frmAdjMode::askDatFile(bool save) {
   const modAdjMode::DatFileKind kind = modAdjMode::DatFileKindOf(cboModel->ListIndex());
-  QFileDialog dialog(this);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  if (!kind.word.isEmpty()) {
-    dialog.setNameFilter(QStringLiteral("%1(*.%1)").arg(kind.word));
-    dialog.setDefaultSuffix(kind.word);
-  }
   // The factory folders, made when missing; a folder that cannot be made leaves the dialog
   // where it starts.
   const QString base = modProduction::ProductionFolder();
   bool made = !base.isEmpty();
   for (const char16_t* series : modAdjMode::kSeriesFolders)
     made = made && QDir().mkpath(base + u'/' + QString::fromUtf16(series));
-  if (made && !kind.series.isEmpty()) dialog.setDirectory(base + u'/' + kind.series);
-  dialog.selectFile(QString());
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  const QStringList chosen = dialog.selectedFiles();
-  return chosen.isEmpty() ? QString() : chosen.first();
+  return platform::askFile(this, {.save = save,
+                                  .filter = kind.word.isEmpty() ? QString() : QStringLiteral("%1(*.%1)").arg(kind.word),
+                                  .defaultSuffix = kind.word,
+                                  .folder = made && !kind.series.isEmpty() ? base + u'/' + kind.series : QString()});
 }
 
 void frmAdjMode::cmdReadDat_Click() { datFile(false); }
@@ -517,10 +506,14 @@ void frmAdjMode::datFile(bool save) {
   const QString path = askDatFile(save);
   if (path.isEmpty()) return;  // cancelled
   const bool done = modShowErr::Trap(location(save ? "cmdSaveDat_Click" : "cmdReadDat_Click"), [&] {
-    if (save)
+    if (save) {
       modAdjMode::WriteDatFile(path);
-    else
-      modAdjMode::ReadDatFile(path);
+      return;
+    }
+    modAdjMode::ReadDatFile(path);
+    // the channel page shows the file's channels and options, as after Open, so that the next
+    // save or write keeps them rather than the channels shown before
+    if (chmem::hasView()) modChMem::SoftDisplay();
   });
   if (done)
     lblFileName->setText(path);

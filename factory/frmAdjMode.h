@@ -109,6 +109,9 @@ class frmAdjMode : public QWidget, public platform::Form<frmAdjMode> {
   void optRwSort_Click(int index);
   void chkAutoWr_Click();
   void tmrAutoWr_Timer();
+  // Stores the interval in the box under [Config] AutoWrInterval, which the window reads when it
+  // loads: a text that is no whole number of at least 10 ("abc", "-5", "7") becomes "2500"
+  // first; a number above the timer's 32767 ms stays in the box and is not stored.
   void txtWrInterval_DblClick();
   void cboPwrAdj_Click(int index);
   void chkBps_Click();

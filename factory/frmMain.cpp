@@ -9,6 +9,7 @@
 #include "core/owntexts.h"
 #include "core/production.h"
 #include "core/program.h"
+#include "factory/accessgate.h"
 #include "factory/frmPartFill.h"
 #include "factory/memorygrid.h"
 #include "link/dialogs/frmToolCom.h"
@@ -19,17 +20,19 @@
 #include "link/transfer.h"
 #include "platform/units.h"
 #include "platform/widgets/combobox.h"
+#include "platform/widgets/filedialog.h"
+#include "platform/widgets/placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -70,9 +73,28 @@ QString ramItemText(int address) {
   return QStringLiteral("%1 0x%2").arg(address).arg(QString::number(address, 16).toUpper());
 }
 
+QPointer<QWidget>& serviceOwner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
 }  // namespace
 
-frmMain::frmMain() : QWidget(nullptr, Qt::Window) {
+void frmMain::SetOwner(QWidget* owner) { serviceOwner() = owner; }
+
+void frmMain::OpenBehindGate(QWidget* opener) {
+  if (!accessgate::Ask(accessgate::Gate::ServiceWindow, opener)) return;
+  frmMain& service = get();
+  QWidget* centre = service.parentWidget() ? service.parentWidget() : opener;
+  if (!service.isVisible() && centre) platform::centreOn(service, *centre);
+  service.show();
+  service.raise();
+  service.activateWindow();
+}
+
+// A tool window of its owner: in front of it, no task-bar entry; no minimise button, which would
+// leave it nowhere to be found.
+frmMain::frmMain() : QWidget(serviceOwner(), Qt::Tool | Qt::WindowMaximizeButtonHint) {
   setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next use loads it again
   setWindowTitle(QStringLiteral("Flash / RAM"));
   resize(platform::twipsSize(11055, 9120));
@@ -489,16 +511,9 @@ QString frmMain::GenerateDatFolder() { return modProduction::ProductionFolder(QS
 
 void frmMain::cmdReadDat_Click() {
   modShowErr::Trap(QStringLiteral("frmMain->cmdReadDat_Click"), [this] {
-    QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);  // *.hex, *.Hex, *.HEX alike
-    dialog.setNameFilter(QStringLiteral("HEX File(*.Hex)"));
-    if (const QString folder = GenerateDatFolder(); !folder.isEmpty()) dialog.setDirectory(folder);
-    dialog.selectFile(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().first();
+    const QString path =
+        platform::askFile(this, {.filter = QStringLiteral("HEX File(*.Hex)"), .folder = GenerateDatFolder()});
+    if (path.isEmpty()) return;  // cancelled
 
     QString why;
     const QStringList lines = modGridFlash::ReadHexFile(path, &why);

@@ -36,6 +36,16 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   ~frmMain() override;
   void Form_Load();
 
+  // The window the service window belongs to (the start-up sets the main window before the
+  // first load): the service window stays in front of it, has no task-bar entry of its own and
+  // opens centred on it. A window loaded again after a close belongs to it too; without one the
+  // window stands alone.
+  static void SetOwner(QWidget* owner);
+  // What the alignment window's button "F" does: asks for the service window's code over opener
+  // and, on the right code, shows the window in front, centred on its owner (on opener when it
+  // has none) and kept on that screen when it was not showing.
+  static void OpenBehindGate(QWidget* opener);
+
   // ---- controls
   // The data tabs: "Flash", "In RAM", "Ext RAM", each a memory grid.
   QTabWidget* sstabData;

@@ -10,6 +10,7 @@
 #include "editor/frmChMem.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/widgets/filedialog.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modPlaces.h"
 #include "shell/modShellText.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -134,21 +134,12 @@ void mdifrmMain::GenerateDatFolder() {
 }
 
 QString mdifrmMain::askDataFile(bool save) {
-  QFileDialog dialog(this);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // data files are found whatever the letter case of their extension
-  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  dialog.setNameFilter(QStringLiteral("DataKmr4 File(*.Kmr4)"));
-  if (save) dialog.setDefaultSuffix(QStringLiteral("Kmr4"));
-  // the dialog starts in the folder of the current data file, with no name preset
+  // the dialog starts in the folder of the current data file
   const QFileInfo current(gstrDatFile);
   const QString start = QFileInfo(current.absolutePath()).isDir() ? current.absolutePath()
                                                                    : modPlaces::DataFolder();
-  dialog.setDirectory(start);
-  dialog.selectFile(QString());
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  const QStringList files = dialog.selectedFiles();
-  return files.isEmpty() ? QString() : files.first();
+  return platform::askFile(this, {.save = save,
+                                  .filter = QStringLiteral("DataKmr4 File(*.Kmr4)"),
+                                  .defaultSuffix = save ? QStringLiteral("Kmr4") : QString(),
+                                  .folder = start});
 }

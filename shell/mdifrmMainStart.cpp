@@ -48,7 +48,8 @@ void mdifrmMain::SoftInit() {
 
         // 2. the service window, hidden: the factory display flag, the port of section Config
         //    (tested, or the first port that opens), the link's tables; the firmware the write
-        //    may install, chosen on the firmware page
+        //    may install, chosen on the firmware page; the service window belongs to this one
+        frmMain::SetOwner(this);
         frmMain::get();
         modFlashSoft::InitSoftVerList();
         modFlashSoft::OfferFirmwareChoice();

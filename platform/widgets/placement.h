@@ -1,15 +1,20 @@
 #pragma once
-// Where a window opens.
+// Where a window opens: centred on its owner, and on the owner's screen.
 #include <QRect>
-#include <QWidget>
+
+class QWidget;
 
 namespace platform {
 
-// Moves window so that the centre of its frame is the centre of owner's frame.
-inline void centreOn(QWidget& window, const QWidget& owner) {
-  QRect place = window.frameGeometry();
-  place.moveCenter(owner.frameGeometry().center());
-  window.move(place.topLeft());
-}
+// The frame of a window (title bar and borders included) moved as little as it takes to lie
+// inside area, the part of a screen that windows may use: an edge that juts out comes back in,
+// and a frame larger than area keeps its top-left corner, and so its title bar, inside. An empty
+// area leaves the frame where it is.
+QRect keptInside(const QRect& frame, const QRect& area);
+
+// Moves window so that the centre of its frame is the centre of owner's window, kept inside the
+// available area of the owner's screen (keptInside). A window whose frame is not known (not
+// shown yet) is taken to have the owner's.
+void centreOn(QWidget& window, const QWidget& owner);
 
 }  // namespace platform

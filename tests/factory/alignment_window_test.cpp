@@ -39,12 +39,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -264,18 +266,32 @@ TEST_F(AlignmentWindow, AutoWriteWritesOnlyWhenWritingIsChosenAndNeverWithoutAUs
   }
 }
 
-TEST_F(AlignmentWindow, TheIntervalADoubleClickStoresComesBackInTheNextWindow) {
+TEST_F(AlignmentWindow, ADoubleClickStoresOnlyAValidIntervalAndItComesBackInTheNextWindow) {
   EXPECT_EQ(frmAdjMode::get().txtWrInterval->text(), QStringLiteral("3000"));  // nothing stored yet
-  for (const auto& [typed, kept] : {std::pair{"5", "2500"}, std::pair{"1200", "1200"}}) {
+  const auto stored = [] {
+    return modMain::ReadIniText(QStringLiteral("Config"), QStringLiteral("AutoWrInterval"), QStringLiteral("none"),
+                                10, gstrDefFile);
+  };
+  // typed, what the box shows afterwards, what the settings file holds afterwards
+  const struct {
+    const char* typed;
+    const char* shown;
+    const char* kept;
+  } cases[] = {
+      {"1200", "1200", "1200"}, {"5", "2500", "2500"},     {"abc", "2500", "2500"},
+      {"10", "10", "10"},       {"-5", "2500", "2500"},    {" 700 ", " 700 ", "700"},
+      {"", "2500", "2500"},     {"12.5", "2500", "2500"},  {"9", "2500", "2500"},
+      {"32767", "32767", "32767"},
+      {"40000", "40000", "32767"},  // too long for the timer: the box keeps it, the file its interval
+  };
+  for (const auto& c : cases) {
     frmAdjMode& w = frmAdjMode::get();
-    w.txtWrInterval->setText(QLatin1String(typed));
+    w.txtWrInterval->setText(QLatin1String(c.typed));
     QTest::mouseDClick(w.txtWrInterval, Qt::LeftButton);
-    EXPECT_EQ(w.txtWrInterval->text(), QLatin1String(kept));
-    EXPECT_EQ(modMain::ReadIniText(QStringLiteral("Config"), QStringLiteral("AutoWrInterval"), QString(), 10,
-                                   gstrDefFile),
-              QLatin1String(kept));
+    EXPECT_EQ(w.txtWrInterval->text(), QLatin1String(c.shown)) << c.typed;
+    EXPECT_EQ(stored(), QLatin1String(c.kept)) << c.typed;
     frmAdjMode::unload();
-    EXPECT_EQ(frmAdjMode::get().txtWrInterval->text(), QLatin1String(kept));
+    EXPECT_EQ(frmAdjMode::get().txtWrInterval->text(), QLatin1String(c.kept)) << c.typed;
   }
   modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("AutoWrInterval"), QStringLiteral("x1"), gstrDefFile);
   frmAdjMode::unload();
@@ -585,6 +601,47 @@ TEST_F(AlignmentGates, EachButtonOpensItsPageOnlyOnItsOwnCode) {
   EXPECT_TRUE(press(w.cmdAutoTest, "12345678"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
+}
+
+TEST_F(AlignmentGates, TheServiceWindowBelongsToItsOwnerAndOpensCentredOnItOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget main;  // the main window, which the start-up makes the owner
+  main.resize(700, 500);
+  main.show();
+  frmMain::unload();
+  frmMain::SetOwner(&main);
+  frmMain& service = frmMain::get();
+  EXPECT_EQ(service.parentWidget(), &main);
+  EXPECT_TRUE(service.isWindow());
+  EXPECT_EQ(service.windowType(), Qt::Tool) << "in front of its owner, no task-bar entry";
+  EXPECT_TRUE(service.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+  frmAdjMode& w = frmAdjMode::get();
+  w.show();
+  // the owner in the middle of the screen, then hanging over its bottom-right corner
+  for (const QPoint& centre : {area.center(), area.bottomRight()}) {
+    service.hide();
+    main.move(centre - main.frameGeometry().center() + main.frameGeometry().topLeft());
+    EXPECT_TRUE(press(w.cmdFlash, "12345678GRIDS"));
+    ASSERT_TRUE(service.isVisible());
+    const QRect frame = service.frameGeometry();
+    EXPECT_TRUE(testing_support::shownAsMuchAsFits(frame, area)) << centre.x() << "," << centre.y();
+    if (centre != area.center()) continue;
+    // centred on the owner as far as the screen lets it
+    if (frame.width() <= area.width()) {
+      EXPECT_NEAR(frame.center().x(), main.frameGeometry().center().x(), 1);
+    }
+    if (frame.height() <= area.height()) {
+      EXPECT_NEAR(frame.center().y(), main.frameGeometry().center().y(), 1);
+    }
+  }
+  // Closed, it is loaded again by its next use, and belongs to the owner still.
+  service.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(frmMain::loaded());
+  EXPECT_EQ(frmMain::get().parentWidget(), &main);
+  frmMain::unload();
+  frmMain::SetOwner(nullptr);
 }
 
 TEST_F(AlignmentGates, TheFirmwareButtonRunsTheOpenerTheStartUpSetWithoutAPrompt) {

@@ -17,8 +17,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
@@ -486,6 +488,28 @@ TEST_F(RfChipPage, TheAlignmentWindowsEntryOpensThePageOnlyOnTheBaseCode) {
     });
     EXPECT_EQ(frmAdjMore::OpenBehindGate(&owner), opens) << typed;
     EXPECT_EQ(frmAdjMore::loaded() && frmAdjMore::get().isVisible(), opens) << typed;
+  }
+}
+
+// The owner (the alignment window) at the top of the screen, as on a laptop's 1366 x 768, and over
+// the other edges: the page opens with its title bar and as much of itself as the screen holds.
+TEST_F(RfChipPage, ThePageOpensOnTheScreenWhereverItsOwnerStands) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.resize(620, 460);
+  owner.show();
+  const QPoint ownerCentres[] = {{area.center().x(), area.top() + 200}, area.topLeft(), area.bottomRight(),
+                                 {area.left(), area.bottom()}};
+  for (const QPoint& centre : ownerCentres) {
+    owner.move(centre - owner.frameGeometry().center() + owner.frameGeometry().topLeft());
+    platform::ManualClock clock;
+    testing_support::whenModal([&](QWidget* w) {
+      QTest::keyClicks(qobject_cast<frmInputCode*>(w)->txtInputCode, QStringLiteral("12345678"));
+      clock.advance(frmInputCode::kChangeInterval);
+    });
+    ASSERT_TRUE(frmAdjMore::OpenBehindGate(&owner));
+    EXPECT_TRUE(testing_support::shownAsMuchAsFits(page().frameGeometry(), area)) << centre.x() << "," << centre.y();
+    frmAdjMore::unload();
   }
 }
 

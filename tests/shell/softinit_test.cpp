@@ -70,6 +70,10 @@ TEST_P(StartUp, ShowsTheMainWindowWithTheTemplateInBandPreset12) {
   emit linkEvents().comStatus(softFace(77));
   EXPECT_EQ(frmCommun::get().lblComStatus->text(), softFace(77));
   for (std::uint8_t b : gbytNewRdWrCode) EXPECT_EQ(b, 0xFF);
+  // the service window, loaded hidden, belongs to the main window
+  ASSERT_TRUE(frmMain::loaded());
+  EXPECT_FALSE(frmMain::get().isVisible());
+  EXPECT_EQ(frmMain::get().parentWidget(), &w);
   testing_support::screenshot(w, QStringLiteral("started_%1").arg(language));
 }
 

@@ -69,4 +69,9 @@ QString screenshot(QWidget& window, const QString& name) {
   return file;
 }
 
+bool shownAsMuchAsFits(const QRect& frame, const QRect& area) {
+  return area.contains(frame.topLeft()) && (frame.width() > area.width() || frame.right() <= area.right()) &&
+         (frame.height() > area.height() || frame.bottom() <= area.bottom());
+}
+
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests.
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,6 +37,11 @@ class CapturedLog {
   // Whether some message holds every one of the parts.
   bool has(const QStringList& parts) const;
 };
+
+// Whether a window's frame shows as much of itself on a screen's area as fits there: its top-left
+// corner (the title bar) inside, and each of its edges inside unless the frame is larger than
+// the area that way.
+bool shownAsMuchAsFits(const QRect& frame, const QRect& area);
 
 // Saves a picture of a window under <build>/screenshots/<name>.png and returns its path.
 QString screenshot(QWidget& window, const QString& name);
