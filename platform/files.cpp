@@ -29,7 +29,7 @@ bool isNonRegular(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool openForReading(QFile& file, const QString& path, QString* why) {
+bool openForReading(QFile& file, const QString& path, QString* why, qint64 maxBytes) {
   // Looked at before opening, so that no device is opened just to be refused; and again on
   // the open descriptor, since the name may have changed meanwhile. O_NONBLOCK keeps the open
   // of a FIFO from waiting for a writer.
@@ -41,6 +41,10 @@ bool openForReading(QFile& file, const QString& path, QString* why) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return fail(why, path, notRegular());
+  }
+  if (maxBytes >= 0 && st.st_size > maxBytes) {
+    ::close(fd);
+    return fail(why, path, QStringLiteral("too large (%1 bytes; at most %2)").arg(st.st_size).arg(maxBytes));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   file.setFileName(path);
