@@ -22,6 +22,9 @@ inline constexpr int kPortNoSuchDevice = 972;
 inline constexpr int kPortInUse = 973;
 inline constexpr int kPortNotSerial = 974;
 inline constexpr int kPortNoDevice = 975;
+// The whole-radio write sent the data pages without the firmware update that was due (%1 the
+// model, %2 the version, %3 the version file and why it cannot be used).
+inline constexpr int kFirmwareNotUpdated = 982;
 inline constexpr int kCustomBandInvalid = 999;  // %1, %2: the limits typed
 
 }  // namespace owntext

@@ -71,6 +71,27 @@ class PageChoice : public modWholeRadio::FirmwareChoice {
     const QString& stamp = gstrSoftSpecial(model, row);
     return !stamp.isEmpty() && modFlashSoft::ImageStampText() == stamp && gbytIicDat[0x1C24] == model;
   }
+
+  modWholeRadio::FirmwareVersion ChosenFirmware(int model) const override {
+    modWholeRadio::FirmwareVersion chosen;
+    chosen.model = model;
+    if (model < kFirstModelCode || model > kLastModelCode) return chosen;
+    chosen.modelName = gvarSoftVerList(model, 0);
+    const frmFlashSoft* page = frmFlashSoft::ifLoaded();
+    if (!page || page->cboModelSelect->ListIndex() != model) return chosen;
+    chosen.version = page->cboSoftVer->Text().trimmed();
+    bool number = false;
+    const int version = chosen.version.toInt(&number);
+    const int row = number ? modFlashSoft::SoftRowOfVersion(model, version) : -1;
+    if (row < 0) return chosen;
+    // The file read once more for the reason it was not taken; a file that reads well now
+    // (the program area was changed after the choice) is named alone.
+    const QString file = modFlashSoft::FirmwareFile(model, version);
+    QString why;
+    const bool usable = !modFlashSoft::ReadFirmwareHex(file, gstrSoftSpecial(model, row), &why).isEmpty();
+    chosen.why = usable ? file : why;
+    return chosen;
+  }
 };
 
 }  // namespace

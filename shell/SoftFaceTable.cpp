@@ -442,6 +442,11 @@ constexpr SoftFaceRow kRows[] = {
     {973, "%1：正被其他程序使用", "%1：正被其他程式使用", "%1: in use by another program"},
     {974, "%1：不是串口设备", "%1：不是序列埠裝置", "%1: not a serial device"},
     {975, "%1：此端口号没有对应的串口设备", "%1：此埠號沒有對應的序列埠裝置", "%1: no serial device for this number"},
+    // The whole-radio write: a firmware update that was due could not be made.
+    {982, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 %1 版本 %2 的可用固件文件。\n%3",
+          "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 %1 版本 %2 的可用韌體檔案。\n%3",
+          "The data were written to the radio, but its firmware was not updated: there is no usable "
+          "firmware file for model %1 version %2.\n%3"},
 
     // The program's own messages (beyond the designed entries): failures shown where a step
     // once stayed silent.
