@@ -4,6 +4,7 @@
 #include "core/image.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
+#include "core/owntexts.h"
 #include "core/program.h"
 #include "firmware/modFlashSoft.h"
 #include "firmware/modSoftConvert.h"
@@ -221,13 +222,7 @@ void frmFlashSoft::cboSoftVer_Click() {
     // and no stamp shows.
     txtSoftSpecial->clear();
     if (gstrHexLine[0].isEmpty()) return;
-    for (int n = 0; n <= 3500; ++n) {
-      const QString& line = gstrHexLine[static_cast<std::size_t>(n)];
-      if (line.startsWith(QStringLiteral(":101C2000"))) {
-        txtSoftSpecial->setText(line.mid(9, 10));
-        break;
-      }
-    }
+    txtSoftSpecial->setText(modGridFlash::HexStamp(gstrHexLine, modFlashSoft::kStampSearchLines));
     modGridFlash::HexLinesToIicDat(glngSoftLastAddr);
     versionLoaded_ = true;
   });
@@ -304,7 +299,10 @@ void frmFlashSoft::cmdSoftConvert_Click() {
     txtSoftCode->setText(result.fields.code);
     if (!result.ok()) {
       qWarning().noquote() << "firmware conversion:" << result.error;
-      message(QStringLiteral("软件转化失败，没有保存：\n") + result.error);
+      // A HEX file refused is told as the HEX load tells it; a result that could not be saved
+      // in the page's own words.
+      message(result.inputRefused ? softFace(owntext::kHexFileRefused).arg(result.error)
+                                  : QStringLiteral("软件转化失败，没有保存：\n") + result.error);
       return;
     }
     // Opened by the desktop's opener, the path as one argument: no shell, no command line.
