@@ -82,10 +82,8 @@ QStringList ReadHexFile(const QString& path, QString* why) {
   };
   QFile file;
   QString cannot;
-  if (!platform::files::openForReading(file, path, &cannot)) return refuse(cannot);
-  // A whole 64 KB image is about 180 KB of text; anything far larger is no image of this radio.
-  if (file.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("%1: too large").arg(path));
-  const QList<QByteArray> raw = file.readAll().split('\n');
+  if (!platform::files::openForReading(file, path, &cannot, nullptr, kHexFileMaxBytes)) return refuse(cannot);
+  const QList<QByteArray> raw = file.read(kHexFileMaxBytes).split('\n');
 
   QStringList lines;
   bool ended = false;
@@ -120,6 +118,13 @@ QStringList ReadHexFile(const QString& path, QString* why) {
   }
   if (!ended) return refuse(path + QStringLiteral(": no end-of-file record"));
   return lines;
+}
+
+QString HexStamp(std::span<const QString> lines, int searchLines) {
+  const std::size_t count = std::min(lines.size(), static_cast<std::size_t>(std::max(searchLines, 0)));
+  for (std::size_t n = 0; n < count; ++n)
+    if (lines[n].startsWith(QStringLiteral(":101C2000"), Qt::CaseInsensitive)) return lines[n].mid(9, 10).toUpper();
+  return QString();
 }
 
 void SetHexLines(const QStringList& lines) {

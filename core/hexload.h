@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 // The lines of the image about to be loaded, up to 4,001.
 inline constexpr int kHexLineCount = 4001;
@@ -43,6 +44,10 @@ struct HexRecord {
 // the reason in *why (when given).
 std::optional<HexRecord> ReadHexRecord(const QString& line, QString* why = nullptr);
 
+// The largest HEX file read: a whole 64 KB image is about 180 KB of text, so anything far
+// larger is no image of this radio and is refused before it is read.
+inline constexpr qint64 kHexFileMaxBytes = 4 * 1024 * 1024;
+
 // Reads and checks an Intel HEX file, the one reader of HEX files: every line (LF or CR LF
 // ended, blank lines passed over, digits in either case) a record with its length and checksum
 // right; data records (00) within 0x0000..0xFFFF; the end-of-file record (01); extended
@@ -50,8 +55,14 @@ std::optional<HexRecord> ReadHexRecord(const QString& line, QString* why = nullp
 // any other type refused; at most 4,001 lines up to and including the end-of-file record,
 // which must come. Gives the lines in upper case up to the end-of-file record, or nothing with
 // the reason in *why (the file and, for a fault in a line, the line's number). Regular files
-// only, at most 4 MB.
+// only, at most kHexFileMaxBytes.
 QStringList ReadHexFile(const QString& path, QString* why = nullptr);
+
+// The firmware stamp of a HEX image: characters 10..19 (upper case) of the first line among
+// the first searchLines lines that begins ":101C2000", the 16-byte data record at 0x1C20
+// whose first five bytes are the stamp; empty when there is none. The firmware store, the
+// firmware page and the HEX-to-source conversion all find the stamp here.
+QString HexStamp(std::span<const QString> lines, int searchLines);
 
 // Puts lines into gstrHexLine from entry 0 on and empties every entry after them, so no line
 // of an earlier load is left behind. Lines past the store's 4,001 are dropped.

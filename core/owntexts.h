@@ -27,6 +27,9 @@ inline constexpr int kFileNotOpened = 976;
 inline constexpr int kFileNotRegular = 977;
 inline constexpr int kFileNoPermission = 978;
 inline constexpr int kFileMissing = 979;
+// The whole-radio write sent the data pages without the firmware update that was due (%1 the
+// model, %2 the version, %3 the version file and why it cannot be used).
+inline constexpr int kFirmwareNotUpdated = 982;
 inline constexpr int kCustomBandInvalid = 999;  // %1, %2: the limits typed
 
 }  // namespace owntext

@@ -2,6 +2,7 @@
 
 #include "core/modMain.h"
 #include "platform/files.h"
+#include "platform/ini.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -14,9 +15,9 @@ const QString kSeparator = QStringLiteral(" -- ");
 // Whether the file is a regular file (a link to one included) whose bytes are UTF-8 text.
 Refusal check(const QString& path, QString& why) {
   QFile file;
-  if (!platform::files::openForReading(file, path, &why)) return Refusal::NotReadable;
+  if (!platform::files::openForReading(file, path, &why, nullptr, kMaxFileBytes)) return Refusal::NotReadable;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(file.readAll());
+  const QString text = utf8(file.read(kMaxFileBytes));
   if (file.error() != QFileDevice::NoError) {
     why = path + QStringLiteral(": ") + file.errorString();
     return Refusal::NotReadable;
@@ -37,6 +38,8 @@ List Read(const QString& path) {
     if (value.isEmpty()) break;
     list.items << Item(key, value);
   }
+  // The list is all that is kept of the file.
+  platform::ini::forgetCachedFile(path);
   return list;
 }
 

@@ -5,10 +5,11 @@
 //   [SerialNo]
 //   1=SN First
 //   2=SN Second
-// The file is the user's own: it must be a regular file of UTF-8 text, it is read through the
-// settings reader only, values are cut to 99 characters, and only the first 16 characters of a
-// serial number ever reach the image.
+// The file is the user's own: it must be a regular file of UTF-8 text of at most 4 MB, it is
+// read through the settings reader only (which keeps nothing of it afterwards), values are cut
+// to 99 characters, and only the first 16 characters of a serial number ever reach the image.
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 namespace modSerialNo {
@@ -16,10 +17,13 @@ namespace modSerialNo {
 inline constexpr int kMaxKeys = 10000;
 inline constexpr int kValueLength = 99;
 inline constexpr int kSerialLength = 16;
+// The largest file taken: 10,000 keys with values of 99 characters of three UTF-8 bytes each
+// come to about 3 MB; a larger file is no serial-number list and is refused before it is read.
+inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
 enum class Refusal {
   None,
-  NotReadable,  // missing, not a regular file, or cannot be opened
+  NotReadable,  // missing, not a regular file, too large, or cannot be opened
   NotUtf8,      // not valid UTF-8 text
 };
 

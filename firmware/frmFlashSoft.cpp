@@ -4,6 +4,7 @@
 #include "core/image.h"
 #include "core/modMain.h"
 #include "core/modShowErr.h"
+#include "core/owntexts.h"
 #include "core/program.h"
 #include "firmware/modFlashSoft.h"
 #include "firmware/modSoftConvert.h"
@@ -70,6 +71,27 @@ class PageChoice : public modWholeRadio::FirmwareChoice {
     if (row < 0) return false;
     const QString& stamp = gstrSoftSpecial(model, row);
     return !stamp.isEmpty() && modFlashSoft::ImageStampText() == stamp && gbytIicDat[0x1C24] == model;
+  }
+
+  modWholeRadio::FirmwareVersion ChosenFirmware(int model) const override {
+    modWholeRadio::FirmwareVersion chosen;
+    chosen.model = model;
+    if (model < kFirstModelCode || model > kLastModelCode) return chosen;
+    chosen.modelName = gvarSoftVerList(model, 0);
+    const frmFlashSoft* page = frmFlashSoft::ifLoaded();
+    if (!page || page->cboModelSelect->ListIndex() != model) return chosen;
+    chosen.version = page->cboSoftVer->Text().trimmed();
+    bool number = false;
+    const int version = chosen.version.toInt(&number);
+    const int row = number ? modFlashSoft::SoftRowOfVersion(model, version) : -1;
+    if (row < 0) return chosen;
+    // The file read once more for the reason it was not taken; a file that reads well now
+    // (the program area was changed after the choice) is named alone.
+    const QString file = modFlashSoft::FirmwareFile(model, version);
+    QString why;
+    const bool usable = !modFlashSoft::ReadFirmwareHex(file, gstrSoftSpecial(model, row), &why).isEmpty();
+    chosen.why = usable ? file : why;
+    return chosen;
   }
 };
 
@@ -200,13 +222,7 @@ void frmFlashSoft::cboSoftVer_Click() {
     // and no stamp shows.
     txtSoftSpecial->clear();
     if (gstrHexLine[0].isEmpty()) return;
-    for (int n = 0; n <= 3500; ++n) {
-      const QString& line = gstrHexLine[static_cast<std::size_t>(n)];
-      if (line.startsWith(QStringLiteral(":101C2000"))) {
-        txtSoftSpecial->setText(line.mid(9, 10));
-        break;
-      }
-    }
+    txtSoftSpecial->setText(modGridFlash::HexStamp(gstrHexLine, modFlashSoft::kStampSearchLines));
     modGridFlash::HexLinesToIicDat(glngSoftLastAddr);
     versionLoaded_ = true;
   });
@@ -283,7 +299,10 @@ void frmFlashSoft::cmdSoftConvert_Click() {
     txtSoftCode->setText(result.fields.code);
     if (!result.ok()) {
       qWarning().noquote() << "firmware conversion:" << result.error;
-      message(QStringLiteral("软件转化失败，没有保存：\n") + result.error);
+      // A HEX file refused is told as the HEX load tells it; a result that could not be saved
+      // in the page's own words.
+      message(result.inputRefused ? softFace(owntext::kHexFileRefused).arg(result.error)
+                                  : QStringLiteral("软件转化失败，没有保存：\n") + result.error);
       return;
     }
     // Opened by the desktop's opener, the path as one argument: no shell, no command line.

@@ -98,10 +98,7 @@ QString FirmwareFile(int model, int version) {
 QStringList ReadFirmwareHex(const QString& path, const QString& stamp, QString* why) {
   QStringList lines = modGridFlash::ReadHexFile(path, why);
   if (lines.isEmpty()) return lines;
-  // The stamp is the data record at 0x1C20 among the first lines of the image.
-  QString stampFound;
-  for (qsizetype n = 0; n < lines.size() && n <= 3500 && stampFound.isEmpty(); ++n)
-    if (lines[n].startsWith(QStringLiteral(":101C2000"))) stampFound = lines[n].mid(9, 10);
+  const QString stampFound = modGridFlash::HexStamp(lines, kStampSearchLines);
   auto refuse = [&](const QString& reason) {
     if (why) *why = reason;
     return QStringList();

@@ -44,6 +44,9 @@ extern SoftTable gstrSoftSpecial;
 namespace modFlashSoft {
 
 using modGridFlash::kEndOfFileLine;
+// The store and the page look for a version's stamp record (modGridFlash::HexStamp) among
+// lines 0..3500.
+inline constexpr int kStampSearchLines = 3501;
 inline const QString kUntrustedStamp = QStringLiteral("0000000000");
 
 // Writes the built-in rows: model 118 "Q64" with version "10", stamp "103A076876". Writes no

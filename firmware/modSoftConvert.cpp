@@ -26,52 +26,26 @@ constexpr int kFirstBlockLines = 2001;   // lines 0..2000 make the first functio
 
 class Refused {
  public:
-  explicit Refused(QString why) : why(std::move(why)) {}
+  explicit Refused(QString why, bool input = false) : why(std::move(why)), input(input) {}
   QString why;
+  bool input;  // the HEX file itself was refused
 };
-
-// The file's lines, split at LF with a CR before it dropped, read as 8-bit text.
-QStringList readLines(const QString& path) {
-  QFile file;
-  QString why;
-  if (!platform::files::openForReading(file, path, &why)) throw Refused(why);
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw Refused(path + QStringLiteral(": ") + file.errorString());
-  QList<QByteArray> raw = bytes.split('\n');
-  if (bytes.endsWith('\n')) raw.removeLast();  // the last line's end starts no line
-  QStringList lines;
-  for (QByteArray line : raw) {
-    if (line.endsWith('\r')) line.chop(1);
-    lines.append(QString::fromLatin1(line));
-  }
-  return lines;
-}
 
 bool isEndLine(const QString& line) {
   return line.trimmed().compare(modGridFlash::kEndOfFileLine, Qt::CaseInsensitive) == 0;
 }
 
-// Fills gbytSoftConvert from the lines before the end-of-file line; gives that line's number.
-int fillScratchImage(const QStringList& lines, const QString& path) {
+// Fills gbytSoftConvert from the data records of lines the HEX reader has taken (so each is a
+// sound record within 0x0000..0xFFFF).
+void fillScratchImage(const QStringList& lines) {
   std::fill(gbytSoftConvert.begin(), gbytSoftConvert.begin() + std::clamp(glngFlashLastAddr, -1, 0xFFFF) + 1, 0xA5);
-  for (int n = 0; n < lines.size(); ++n) {
-    if (isEndLine(lines[n])) return n;
-    const QString where = QStringLiteral("%1 line %2").arg(path).arg(n + 1);
-    QString why;
-    const auto record = modGridFlash::ReadHexRecord(lines[n], &why);
-    if (!record) throw Refused(where + QStringLiteral(": ") + why);
-    if (record->type != 0x00) continue;  // only data records hold bytes of the image
-    if (record->address + record->data.size() > qsizetype(gbytSoftConvert.size()))
-      throw Refused(where + QStringLiteral(": beyond 0xFFFF"));
-    std::copy(record->data.begin(), record->data.end(), gbytSoftConvert.begin() + record->address);
+  for (const QString& line : lines) {
+    const auto record = modGridFlash::ReadHexRecord(line);
+    if (!record || record->type != 0x00) continue;  // only data records hold bytes of the image
+    const qsizetype room = qsizetype(gbytSoftConvert.size()) - record->address;
+    std::copy_n(record->data.begin(), std::clamp<qsizetype>(record->data.size(), 0, room),
+                gbytSoftConvert.begin() + record->address);
   }
-  throw Refused(path + QStringLiteral(": no end-of-file record"));
-}
-
-QString stampOf(const QStringList& lines) {
-  for (int n = 0; n < std::min<qsizetype>(lines.size(), kStampSearchLines); ++n)
-    if (lines[n].startsWith(QStringLiteral(":101C2000"), Qt::CaseInsensitive)) return lines[n].mid(9, 10).toUpper();
-  return QString();
 }
 
 // The file with its [SoftConvert] section (the first of that name) replaced by section, or
@@ -143,12 +117,14 @@ Result Convert(const QString& input, const QString& output) {
   Result result;
   try {
     if (output.trimmed().isEmpty()) throw Refused(QStringLiteral("no output file is named"));
-    QStringList lines = readLines(input);
-    const int end = fillScratchImage(lines, input);
-    lines = lines.mid(0, end + 1);
-    result.fields.special = stampOf(lines);
+    // The HEX reader's rules and limits: nothing it refuses is converted.
+    QString why;
+    const QStringList lines = modGridFlash::ReadHexFile(input, &why);
+    if (lines.isEmpty()) throw Refused(why, true);
+    fillScratchImage(lines);
+    result.fields.special = modGridFlash::HexStamp(lines, kStampSearchLines);
     if (result.fields.special.isEmpty())
-      throw Refused(input + QStringLiteral(": no data record at 0x1C20 among the first 5001 lines"));
+      throw Refused(input + QStringLiteral(": no data record at 0x1C20 among the first 5001 lines"), true);
     const int bcd = gbytSoftConvert[0x1C20];
     result.fields.version = QString::number((bcd >> 4) * 10 + (bcd & 0x0F));
     result.fields.day = QString::number(gbytSoftConvert[0x1C22]);
@@ -159,17 +135,18 @@ Result Convert(const QString& input, const QString& output) {
                         .arg(input)
                         .arg(model)
                         .arg(kFirstModelCode)
-                        .arg(kLastModelCode));
+                        .arg(kLastModelCode),
+                    true);
 
     const QByteArray before = existingOutput(output);
     const QByteArray eol = before.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
     const QByteArray section =
         SectionText(lines, gvarSoftVerList(model, 0), result.fields.code, result.fields.version, eol);
     QDir().mkpath(QFileInfo(output).absolutePath());
-    QString why;
     if (!platform::files::saveWhole(output, withSection(before, section, eol), &why)) throw Refused(why);
   } catch (const Refused& refused) {
     result.error = refused.why;
+    result.inputRefused = refused.input;
   }
   return result;
 }

@@ -39,14 +39,16 @@ struct Fields {
 struct Result {
   Fields fields;
   QString error;  // why nothing was written; empty when the output file was saved
+  bool inputRefused = false;  // the failure is the HEX file's: the reader refused it, or it
+                              // has no stamp or a model code outside the table
   bool ok() const { return error.isEmpty(); }
 };
 
-// Converts the HEX file input into output. Every line up to the end-of-file record must be a
-// record with its checksum right; data records (type 00) fill gbytSoftConvert (0xA5 where
-// none does) and must stay within 0xFFFF; the stamp record must be among the first 5,001
-// lines, and the model code it names within 100..125. On a failure the output file is left as
-// it was.
+// Converts the HEX file input into output. The file is read by the one HEX reader
+// (modGridFlash::ReadHexFile), with its rules and limits: what it refuses is not converted.
+// Its data records (type 00) fill gbytSoftConvert (0xA5 where none does); the stamp record
+// must be among the first 5,001 lines, and the model code it names within 100..125. On a
+// failure the output file is left as it was (none is made).
 Result Convert(const QString& input, const QString& output);
 
 // The [SoftConvert] section made of the HEX lines up to and including the end-of-file line,

@@ -122,18 +122,19 @@ void MakeOptionBackup() {
   gbytIicDat[0xEBFF] = static_cast<std::uint8_t>(sum % 256);
 }
 
-void Write() {
+WriteResult Write() {
+  WriteResult result;
   // The band limits go into the alignment page too (the read-back below replaces them).
   std::copy(gbytIicDat.begin() + 0xE700, gbytIicDat.begin() + 0xE710, gbytIicDat.begin() + 0xE960);
   modCommun::ComIdentRadio();
-  if (gintComErr == -1) return;
+  if (gintComErr == -1) return result;
 
   // A firmware load must not reach the data pages.
   const ImageCopy data(0xC800, 0x2000), option(0xEC00, kPageSize), align(0xE800, kPageSize),
       power(0xF800, kPageSize);
   bool upgrade = false;
   int model = -1;  // the identification's bytes are gone after the next transfer
-  if (gintAutoUpdate == -1 && !SelectFirmware(upgrade, model)) return;
+  if (gintAutoUpdate == -1 && !SelectFirmware(upgrade, model)) return result;
   data.putBack();
   option.putBack();
   if (gbytIicDat[0xE907] >= 0x21) {
@@ -148,19 +149,24 @@ void Write() {
     const NoPercentText quiet;
     modCommun::ComReadFlash(page58);
   }
-  if (gintComErr == -1) return;
+  if (gintComErr == -1) return result;
   MakeOptionBackup();
 
   modCommun::PageSet pages = writeList();
   // Firmware pages go out only when the image holds the version chosen for this radio.
+  std::optional<FirmwareVersion> notUpdated;
   if (upgrade && gFirmware && gFirmware->ChosenFirmwareInImage(model)) {
     pages |= pageRange(7, 49);
-  } else if (upgrade) {
-    qWarning("firmware due for model %d, but its image is not available: data pages only", model);
+  } else if (upgrade && gFirmware) {
+    notUpdated = gFirmware->ChosenFirmware(model);
+    qWarning("firmware due for model %d, but its image is not available: data pages only (%s)", model,
+             qPrintable(notUpdated->why));
   }
   pages.set(58);
   emit linkEvents().flashPagesChosen(pages);
   modCommun::ComWriteFlash(pages);
+  if (gintComErr == 0) result.firmwareNotUpdated = std::move(notUpdated);
+  return result;
 }
 
 }  // namespace modWholeRadio

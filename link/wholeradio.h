@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace modWholeRadio {
 
@@ -26,11 +27,27 @@ namespace modWholeRadio {
 // in gintComErr but does not undo the read.
 bool Read();
 
+// A firmware version as the write names it to the user.
+struct FirmwareVersion {
+  int model = -1;     // the radio's model code
+  QString modelName;  // its name in the model/version table (empty when it has none)
+  QString version;    // the version number chosen for the radio
+  QString why;        // the version file and why it cannot be used (or the file alone)
+};
+
+// What a write did beyond its outcome in gintComErr.
+struct WriteResult {
+  // Set when the data pages were written but a firmware update that was due was not made,
+  // since the image did not hold the version chosen (its version file missing or refused, or
+  // the program area changed since the choice). The caller tells the user.
+  std::optional<FirmwareVersion> firmwareNotUpdated;
+};
+
 // The whole-radio write: band-limit copy, identification, with the automatic update
 // (gintAutoUpdate -1) the firmware choice, page 58 read back from the radio, the option backup
 // block, then the pages of the write list (and 7..49 when an upgrade is due and the image holds
 // the chosen version), ending with the end-of-write step.
-void Write();
+WriteResult Write();
 
 // The option backup block in page 58: 0xEB00..0xEBFE take the first 255 bytes of the option
 // block (0xEC00..0xECFE), 0xEBFF their check byte (0x69 + their sum) mod 256.
@@ -49,6 +66,9 @@ class FirmwareChoice {
   virtual bool ChooseFirmware(int model, const std::array<std::uint8_t, 5>& stamp, bool untrusted) = 0;
   // The image holds the version chosen for the radio's model: its stamp and its model byte.
   virtual bool ChosenFirmwareInImage(int model) const = 0;
+  // The version chosen for the radio's model, named for the user, with why its file cannot be
+  // used (asked when ChosenFirmwareInImage said no).
+  virtual FirmwareVersion ChosenFirmware(int model) const = 0;
 };
 void SetFirmwareChoice(FirmwareChoice* choice);
 

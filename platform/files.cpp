@@ -41,7 +41,8 @@ bool isNonRegular(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool openForReading(QFile& file, const QString& path, QString* why, Refusal* refusal) {
+bool openForReading(QFile& file, const QString& path, QString* why, Refusal* refusal,
+                    qint64 maxBytes) {
   const auto refuse = [&](Refusal kind, const QString& reason) {
     if (refusal) *refusal = kind;
     return fail(why, path, reason);
@@ -61,6 +62,11 @@ bool openForReading(QFile& file, const QString& path, QString* why, Refusal* ref
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return refuse(Refusal::NotRegular, notRegular());
+  }
+  if (maxBytes >= 0 && st.st_size > maxBytes) {
+    ::close(fd);
+    return refuse(Refusal::Other,
+                  QStringLiteral("too large (%1 bytes; at most %2)").arg(st.st_size).arg(maxBytes));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   file.setFileName(path);

@@ -23,14 +23,17 @@ enum class Refusal {
   NotRegular,    // a folder, a FIFO, a device or a socket
   NoPermission,  // the user may not read it
   Missing,       // nothing of that name (or a folder on the way is missing)
-  Other,         // any other failure: the system's text says what
+  Other,         // any other failure (too large included): the system's text says what
 };
 
-// Opens path for reading into file when it names a regular file. Otherwise returns false with
-// the reason in why (when given): the path, then the system's error text or that it is not a
-// regular file; and its kind in refusal (when given).
+// Opens path for reading into file when it names a regular file of at most maxBytes bytes
+// (any size when maxBytes is negative). Otherwise returns false with the reason in why (when
+// given): the path, then the system's error text, that it is not a regular file, or that it is
+// too large for what the caller reads (a reader of a kind of file bounds it by the largest such
+// file can be, so a wrong or huge file is refused before anything of it is read); and its kind
+// in refusal (when given).
 bool openForReading(QFile& file, const QString& path, QString* why = nullptr,
-                    Refusal* refusal = nullptr);
+                    Refusal* refusal = nullptr, qint64 maxBytes = -1);
 
 // True when path names something that exists and is not a regular file (a folder, a FIFO, a
 // device, a socket); such a path is never read or replaced.

@@ -151,6 +151,8 @@ bool validValue(const QString& value) {
 
 void forgetCachedFiles() { gCache.clear(); }
 
+void forgetCachedFile(const QString& file) { gCache.remove(file); }
+
 QString readString(const QString& file, const QString& section, const QString& key,
                    const QString& defaultValue, int size) {
   if (const ParsedFile* pf = load(file)) {

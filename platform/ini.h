@@ -40,5 +40,8 @@ bool validValue(const QString& value);
 // Forgets what was read from files, so the next read looks at the disk again even when a file
 // was replaced within the same instant. Reads notice ordinary changes by themselves.
 void forgetCachedFiles();
+// Forgets what was read from one file: a file read once (an imported list) keeps nothing in
+// memory after its reader is done with it.
+void forgetCachedFile(const QString& file);
 
 }  // namespace platform::ini

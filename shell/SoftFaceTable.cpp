@@ -449,6 +449,11 @@ constexpr SoftFaceRow kRows[] = {
           "It is not a regular file but a folder, a pipe or a device."},
     {978, "您没有读取此文件的权限。", "您沒有讀取此檔案的權限。", "You have no permission to read it."},
     {979, "文件不存在。", "檔案不存在。", "It does not exist."},
+    // The whole-radio write: a firmware update that was due could not be made.
+    {982, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 %1 版本 %2 的可用固件文件。\n%3",
+          "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 %1 版本 %2 的可用韌體檔案。\n%3",
+          "The data were written to the radio, but its firmware was not updated: there is no usable "
+          "firmware file for model %1 version %2.\n%3"},
 
     // The program's own messages (beyond the designed entries): failures shown where a step
     // once stayed silent.

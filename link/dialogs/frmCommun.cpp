@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -331,6 +332,7 @@ void frmCommun::cmdRead_Click() {
 
 void frmCommun::cmdWrite_Click() {
   bool failed = true;
+  modWholeRadio::WriteResult result;
   const bool ran = modCommun::RunTransfer([&] {
     const bool written = modShowErr::Trap(loc("cmdWrite_Click"), [&] {
       start(cmdWrite);
@@ -341,7 +343,7 @@ void frmCommun::cmdWrite_Click() {
       prgCommunicate->setValue(0);
       modChMem::ChInfoToIicDat();
       SetFixedOptionBytes();
-      modWholeRadio::Write();
+      result = modWholeRadio::Write();
       failed = gintComErr != 0;
       // Ready for the next radio (the channel window steps to the next serial number).
       if (!failed) emit linkEvents().userWriteDone();
@@ -354,7 +356,21 @@ void frmCommun::cmdWrite_Click() {
     }
     endTransfer(cmdWrite, written ? 250 : 750);
   });
-  if (ran) finish(cmdWrite, failed, 173);
+  if (!ran) return;
+  // The transfer has ended (the port is free): a firmware update that was due and could not
+  // be made is told, over the dialog that still shows the write's success.
+  if (!failed && result.firmwareNotUpdated) ShowFirmwareNotUpdated(*result.firmwareNotUpdated);
+  finish(cmdWrite, failed, 173);
+}
+
+QString frmCommun::FirmwareNotUpdatedText(const modWholeRadio::FirmwareVersion& firmware) {
+  const QString code = QString::number(firmware.model);
+  const QString model = firmware.modelName.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(firmware.modelName, code);
+  return softFace(owntext::kFirmwareNotUpdated).arg(model, firmware.version, firmware.why).trimmed();
+}
+
+void frmCommun::ShowFirmwareNotUpdated(const modWholeRadio::FirmwareVersion& firmware) {
+  QMessageBox(QMessageBox::Warning, softFace(70), FirmwareNotUpdatedText(firmware), QMessageBox::Ok, this).exec();
 }
 
 void frmCommun::chkAutoUpdate_Click() {

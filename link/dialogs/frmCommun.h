@@ -8,7 +8,8 @@
 // button the focus (Enter tries again), until the user closes the dialog; a failed read leaves
 // the image as it was. A read whose pages came in counts as done even when the radio does not
 // answer the release at its end. A write that succeeds raises LinkEvents::userWriteDone (the
-// main window has the channel window step to the next imported serial number).
+// main window has the channel window step to the next imported serial number); when it sent
+// the data pages without a firmware update that was due, a message box says so.
 //
 // The main window opens it with frmCommun::ShowModal(owner, frmCommun::Mode::Read) or
 // (after committing a tone being typed in the channel grid) Mode::Write.
@@ -21,6 +22,7 @@
 //
 // Its controls are laid out for the fonts and texts of the UI language: the status line is
 // as wide as its longest word needs and as tall as its longest text needs.
+#include "link/wholeradio.h"
 #include "platform/form.h"
 
 #include <QDialog>
@@ -61,6 +63,12 @@ class frmCommun : public QDialog, public platform::Form<frmCommun> {
   // The fixed option bytes every write from the dialog puts into the image after encoding
   // the channel table.
   static void SetFixedOptionBytes();
+
+  // A write that sent the data pages but not the firmware update that was due tells it in a
+  // message box over the dialog, in the UI language: the data were written, the firmware was
+  // not updated, and for which model and version no usable file was found.
+  static QString FirmwareNotUpdatedText(const modWholeRadio::FirmwareVersion& firmware);
+  void ShowFirmwareNotUpdated(const modWholeRadio::FirmwareVersion& firmware);
 
   QGroupBox* fraOne;
   QProgressBar* prgCommunicate;

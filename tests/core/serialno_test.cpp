@@ -1,9 +1,13 @@
 // The serial-number file a dealer imports: read through the settings reader, up to the first
 // missing key, within its limits, and refused when it is not a regular file of UTF-8 text.
 #include "core/serialno.h"
+#include "platform/ini.h"
 #include "support/testing.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -78,6 +82,43 @@ TEST_F(SerialFile, RefusesWhatIsNoRegularFileOfUtf8Text) {
   EXPECT_EQ(list.refusal, Refusal::NotReadable);
   EXPECT_TRUE(list.why.startsWith(fifo)) << list.why.toStdString();
   EXPECT_TRUE(list.items.isEmpty());
+}
+
+TEST_F(SerialFile, RefusesAFileLargerThanAListCanBe) {
+  // A list with nothing behind it up to the size (sparse: no room taken on the disk).
+  const QString path = write("[SerialNo]\n1=A\n");
+  const struct {
+    qint64 size;
+    bool taken;
+  } cases[] = {{modSerialNo::kMaxFileBytes, true}, {modSerialNo::kMaxFileBytes + 1, false}, {300LL << 20, false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(QFile(path).resize(c.size));
+    const modSerialNo::List list = modSerialNo::Read(path);
+    if (c.taken) {
+      EXPECT_EQ(list.refusal, Refusal::None) << c.size;
+      EXPECT_EQ(list.items, QStringList{QStringLiteral("0001 -- A")});
+    } else {
+      EXPECT_EQ(list.refusal, Refusal::NotReadable) << c.size;
+      EXPECT_TRUE(list.why.startsWith(path + QStringLiteral(": too large"))) << list.why.toStdString();
+      EXPECT_TRUE(list.items.isEmpty());
+    }
+  }
+}
+
+TEST_F(SerialFile, NothingOfAnImportedFileStaysWithTheSettingsReader) {
+  const QString path = write("[SerialNo]\n1=A\n");
+  const QDateTime written = QFileInfo(path).lastModified();
+  ASSERT_EQ(modSerialNo::Read(path).items, QStringList{QStringLiteral("0001 -- A")});
+  // The file changed with its size and time as they were: only a reader that kept nothing of
+  // it sees the change.
+  ASSERT_TRUE(testing_support::writeFile(path, "[SerialNo]\n1=B\n"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+  file.close();
+  ASSERT_EQ(QFileInfo(path).lastModified(), written);
+  EXPECT_EQ(platform::ini::readString(path, QStringLiteral("SerialNo"), QStringLiteral("1"), QString(), 100),
+            QStringLiteral("B"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/production.h"
 #include "factory/memorygrid.h"
 #include "service_fixture.h"
+#include "support/bad_hex_files.h"
 #include "support/dialogs.h"
 #include "support/firmware_hex.h"
 
@@ -86,25 +87,10 @@ TEST_F(HexLoad, AGoodFileFillsTheImageAndKeepsTheDataPages) {
 }
 
 TEST_F(HexLoad, ARefusedFileLeavesTheImageAndSaysWhy) {
-  QString badSum = data(0x0010, QByteArray(4, 0x33));
-  badSum.replace(badSum.size() - 2, 2, QStringLiteral("00"));
-  struct Case {
-    const char* name;
-    QStringList lines;
-    const char* why;
-  };
-  const Case cases[] = {
-      {"bad checksum", {data(0, QByteArray(4, 0x33)), badSum, kEnd}, "line 2: wrong checksum"},
-      {"unknown type", {data(0, QByteArray(4, 0x33)), SyntheticFirmware::record(0, 0x06, QByteArray(2, 0)), kEnd}, "line 2: unknown record type"},
-      {"past 0xFFFF", {data(0xFFF8, QByteArray(16, 0x33)), kEnd}, "line 1: beyond 0xFFFF"},
-      {"upper segment", {SyntheticFirmware::record(0, 0x04, QByteArray::fromHex("0001")), data(0, QByteArray(4, 0x33)), kEnd}, "line 1: beyond 0xFFFF"},
-      {"no end record", {data(0, QByteArray(4, 0x33))}, "no end-of-file record"},
-      {"not a record", {data(0, QByteArray(4, 0x33)), QStringLiteral("hello"), kEnd}, "line 2: no record"},
-  };
   load({data(0, QByteArray(4, 0x77)), kEnd}, "\r\n", QStringLiteral("first.hex"));
   const QString label = w->lblFileName->text();
   const IicImage before = gbytIicDat;
-  for (const Case& c : cases) {
+  for (const testing_support::BadHexFile& c : testing_support::badHexFiles()) {
     SCOPED_TRACE(c.name);
     testing_support::clearAnswers();
     const QString path = load(c.lines, "\r\n", QStringLiteral("refused.hex"), true);

@@ -87,9 +87,18 @@ TEST_P(Forced, GoesOutOnlyWithItsSoundFileAndItsStampInTheImage) {
   }
   const QByteArray imageBefore(reinterpret_cast<const char*>(gbytIicDat.data()), kImageSize);
 
-  modWholeRadio::Write();
+  const modWholeRadio::WriteResult result = modWholeRadio::Write();
   ASSERT_EQ(gintComErr, 0);
   const QByteArray flash = radio.flash();
+  // What was not sent is reported: the forced version, and its file alone when that reads
+  // well (the program area changed after the choice).
+  EXPECT_EQ(result.firmwareNotUpdated.has_value(), !c.sent);
+  if (result.firmwareNotUpdated) {
+    EXPECT_EQ(result.firmwareNotUpdated->version, QStringLiteral("11"));
+    EXPECT_EQ(result.firmwareNotUpdated->why == modFlashSoft::FirmwareFile(118, 11),
+              c.file == ForcedCase::OverwrittenAfterTheChoice)
+        << result.firmwareNotUpdated->why.toStdString();
+  }
   if (c.sent) {
     QList<int> pages;
     for (int p = 7; p <= 49; ++p) pages << p;

@@ -8,7 +8,10 @@
 #include "firmware/modFlashSoft.h"
 #include "firmware/modSoftConvert.h"
 #include "platform/ini.h"
+#include "core/owntexts.h"
 #include "platform/widgets/combobox.h"
+#include "shell/modSoftFace.h"
+#include "support/bad_hex_files.h"
 #include "support/dialogs.h"
 #include "support/filesystem_faults.h"
 #include "support/firmware_hex.h"
@@ -69,6 +72,8 @@ class SoftConvert : public ::testing::Test {
     gstrSoftSpecial.clear();
     modFlashSoft::InitSoftVerList();
     testing_support::clearAnswers();
+    gintLanguage = 3;
+    modSoftFace::InitSoftFaceStr();
     QDir().mkpath(QFileInfo(input).absolutePath());
     QDir().mkpath(QFileInfo(output).absolutePath());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
@@ -88,6 +93,8 @@ class SoftConvert : public ::testing::Test {
   static QStringList boxes(const frmFlashSoft& p) {
     return {p.txtSoftSpe->text(), p.txtSoftVersion->text(), p.txtSoftDay->text(), p.txtSoftCode->text()};
   }
+  // The start of the message the HEX load gives for a file it refuses.
+  static QString hexRefused() { return softFace(owntext::kHexFileRefused).section(QStringLiteral("%1"), 0, 0); }
 };
 
 TEST_F(SoftConvert, SavesTheSourceTextOfAHexFileAndOpensIt) {
@@ -217,12 +224,57 @@ TEST_F(SoftConvert, AFailureSavesNothingOpensNothingAndSaysWhy) {
     p.cmdSoftConvert->click();
     ASSERT_EQ(testing_support::answeredMessages().size(), 1);
     const QString message = testing_support::answeredMessages()[0];
-    EXPECT_TRUE(message.startsWith(QStringLiteral("软件转化失败"))) << message.toStdString();
+    // A fault of the HEX file is told as the HEX load tells it; one of the output in the
+    // page's own words.
+    const QString start = c.out.isNull() ? hexRefused() : QStringLiteral("软件转化失败");
+    ASSERT_FALSE(start.isEmpty());
+    EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
     EXPECT_TRUE(message.contains(QLatin1String(c.why))) << message.toStdString();
     EXPECT_EQ(boxes(p), c.boxes);
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_EQ(readFile(output), kept);
   }
+}
+
+// The conversion reads by the HEX load's rules: whatever the one HEX reader refuses is refused
+// with the HEX load's message and no output file is made; what it takes (blank lines, lower
+// case, LF ends) is converted.
+TEST_F(SoftConvert, ReadsByTheHexLoadsRules) {
+  for (const testing_support::BadHexFile& c : testing_support::badHexFiles()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(writeFile(input, c.lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n"));
+    QFile::remove(output);
+    testing_support::clearAnswers();
+    testing_support::answerMessageBox(QMessageBox::Ok);
+    page(input, output).cmdSoftConvert->click();
+    ASSERT_EQ(testing_support::answeredMessages().size(), 1);
+    const QString message = testing_support::answeredMessages()[0];
+    EXPECT_TRUE(message.startsWith(hexRefused() + input)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String(c.why))) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(output));
+    EXPECT_TRUE(opened.urls.isEmpty());
+  }
+
+  // Blank lines, lower case and LF line ends, which the HEX load takes: the same text as the
+  // file written plainly.
+  QByteArray loose = readFile(fixture("small.hex")).toLower().replace("\r\n", "\n");
+  loose.replace(":04000005", "\n  \n:04000005");
+  ASSERT_TRUE(writeFile(input, "\n" + loose));
+  const modSoftConvert::Result result = modSoftConvert::Convert(input, output);
+  ASSERT_TRUE(result.ok()) << result.error.toStdString();
+  EXPECT_EQ(readFile(output), readFile(fixture("small_converted.txt")));
+}
+
+// A file far beyond any firmware image (valid records, then 100 MB of nothing) is refused by
+// the reader's size limit before it is read; no output is made.
+TEST_F(SoftConvert, AHugeFileIsRefusedByItsSize) {
+  ASSERT_TRUE(writeFile(input, readFile(fixture("small.hex"))));
+  QFile huge(input);
+  ASSERT_TRUE(huge.resize(100 * 1024 * 1024));  // sparse: takes no room on the disk
+  const modSoftConvert::Result result = modSoftConvert::Convert(input, output);
+  EXPECT_TRUE(result.inputRefused);
+  EXPECT_TRUE(result.error.startsWith(input + QStringLiteral(": too large"))) << result.error.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(output));
 }
 
 TEST_F(SoftConvert, AFifoAsInputIsRefusedAtOnce) {

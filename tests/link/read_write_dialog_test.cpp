@@ -20,6 +20,7 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/textbox.h"
 #include "shell/modSoftFace.h"
+#include "support/firmware_hex.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -473,6 +475,82 @@ TEST_F(ReadWriteDialog, TheMainWindowsEntryShowsItModallyUntilItHidesItself) {
   EXPECT_FALSE(frmCommun::loaded());
   EXPECT_EQ(gintStopCom, 0);
 }
+
+// A write to a radio whose firmware is older than the newest listed version, with the
+// automatic update on: a usable version file updates the radio without a word; a missing or
+// refused one leaves the firmware as it was, and once the data pages are written a message box
+// says so, for which model and version, and why.
+struct DueFirmwareCase {
+  const char* name;
+  enum File { Usable, Missing, Refused } file;
+  const char* why;  // in the message
+};
+void PrintTo(const DueFirmwareCase& c, std::ostream* os) { *os << c.name; }
+
+class DueFirmware : public ReadWriteDialog, public ::testing::WithParamInterface<DueFirmwareCase> {};
+
+TEST_P(DueFirmware, IsToldWhenItCannotBeMade) {
+  const DueFirmwareCase& c = GetParam();
+  testing_support::SyntheticFirmware firmware;
+  QString path;
+  if (c.file == DueFirmwareCase::Usable) path = firmware.install(118, 10);
+  if (c.file == DueFirmwareCase::Refused) {
+    QString text = firmware.text();
+    const qsizetype digit = text.indexOf(QStringLiteral(":1060")) + 12;  // a data digit
+    text[digit] = text[digit] == u'0' ? u'1' : u'0';
+    path = firmware.install(118, 10, text);
+  }
+  radio.setStamp(QByteArray::fromHex("1039076876"));  // older than version 10
+  frmCommun& d = open(Mode::Write);
+  ASSERT_TRUE(d.chkAutoUpdate->isChecked());
+
+  // The box the write may show (over the dialog, itself modal): its text, and how many data
+  // pages had gone out by then.
+  QStringList messages;
+  int dataPagesBefore = -1;
+  bool dialogShown = false;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, &listener, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      messages << box->text();
+      dataPagesBefore = radio.frameCount(protocol::kDataPageWrite);
+      dialogShown = d.isVisible();
+      testing_support::screenshot(*box, QStringLiteral("firmware_not_updated"));
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  watch.start();
+  d.cmdWrite->click();
+
+  ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(radio.frameCount(protocol::kDataPageWrite), 10);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(seen.userWrites, 1);
+  if (c.file == DueFirmwareCase::Usable) {
+    EXPECT_EQ(radio.frameCount(protocol::kProgramPageWrite), 43);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    return;
+  }
+  EXPECT_EQ(radio.frameCount(protocol::kProgramPageWrite), 0);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(dataPagesBefore, 10);  // told after the data pages were written
+  EXPECT_TRUE(dialogShown);
+  const QString& message = messages[0];
+  EXPECT_TRUE(message.startsWith(QStringLiteral("The data were written to the radio, but its firmware was not updated: "
+                                                "there is no usable firmware file for model Q64 (118) version 10.\n")))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(modFlashSoft::FirmwareFile(118, 10))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QLatin1String(c.why))) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DueFirmware,
+                         ::testing::Values(DueFirmwareCase{"UsableFile", DueFirmwareCase::Usable, ""},
+                                           DueFirmwareCase{"MissingFile", DueFirmwareCase::Missing, "No such file"},
+                                           DueFirmwareCase{"RefusedFile", DueFirmwareCase::Refused, "wrong checksum"}),
+                         [](const ::testing::TestParamInfo<DueFirmwareCase>& info) { return std::string(info.param.name); });
 
 // Every text of the dialog fits its control in each language, in the fonts the start-up
 // chooses for it.

@@ -247,9 +247,20 @@ TEST_P(Upgrade, FirmwarePagesGoOutOnlyWhenDueAndTheImageHoldsTheChosenVersion) {
   const QByteArray before = imageBytes(0, kImageSize);
   const QByteArray radioBefore = radio.flash();
 
-  modWholeRadio::Write();
+  const modWholeRadio::WriteResult result = modWholeRadio::Write();
   ASSERT_EQ(gintComErr, 0);
   EXPECT_EQ(radio.pages(kDataPageWrite), range(50, 59));
+  // An upgrade that was due but had no sound image is reported with the version chosen.
+  if (c.image != UpgradeCase::Sound && c.autoUpdate) {
+    ASSERT_TRUE(result.firmwareNotUpdated.has_value());
+    EXPECT_EQ(result.firmwareNotUpdated->model, 118);
+    EXPECT_EQ(result.firmwareNotUpdated->modelName, QStringLiteral("Q64"));
+    EXPECT_EQ(result.firmwareNotUpdated->version, QStringLiteral("10"));
+    EXPECT_TRUE(result.firmwareNotUpdated->why.startsWith(modFlashSoft::FirmwareFile(118, 10)))
+        << result.firmwareNotUpdated->why.toStdString();
+  } else {
+    EXPECT_FALSE(result.firmwareNotUpdated.has_value());
+  }
   if (c.firmwareSent) {
     EXPECT_EQ(radio.pages(kProgramPageWrite), range(7, 49));
     EXPECT_EQ(controlKinds(), QList{radio::Control::EndOfWriteA});
