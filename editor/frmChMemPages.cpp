@@ -63,13 +63,14 @@ void applyLook(QWidget* w, const QFont& look) {
   if (w->font() != look) w->setFont(look);
 }
 
-// The look most controls and captions standing directly in the frame have: the font their
-// container takes, so that they need no font of their own.
+// The look most controls and captions standing directly in the frame have, the lists counting
+// most: the font their container takes, so that they need no font of their own.
 Look commonLook(int frame) {
   std::map<Look, int> count;
   for (const options::Row& r : options::Rows()) {
     if (r.place.frame != frame) continue;
-    ++count[r.look];
+    const bool list = r.kind == Kind::Combo || r.kind == Kind::VoxLevel;
+    count[r.look] += list ? 10 : 1;
     if (r.kind != Kind::Label && r.kind != Kind::Check && r.kind != Kind::Button && r.kind != Kind::Grid)
       ++count[r.labelLook];
   }
@@ -106,8 +107,8 @@ class CornerKeeper : public QObject {
 };
 
 // A container of the pages with its grid: labels at the left of their controls in a form,
-// above them when stacked. A titled frame holds its controls in a widget of their common font
-// inside it.
+// above them when stacked. A frame holds its controls in a widget of their common font inside
+// it.
 struct Container {
   QWidget* widget = nullptr;  // where the controls stand
   QGridLayout* grid = nullptr;
@@ -270,14 +271,14 @@ void frmChMem::buildOptionPages() {
     QWidget* parent = frameParentWidget(f);
     QWidget* box = f.titled ? static_cast<QWidget*>(frame(f.id, parent)) : new QWidget(parent);
     box->setFont(lookFont(f.look, window));
-    QWidget* inside = box;
-    if (f.titled) {
-      inside = new QWidget(box);
-      inside->setFont(lookFont(commonLook(f.id), window));
-      auto* around = new QVBoxLayout(box);
+    QWidget* inside = new QWidget(box);
+    inside->setFont(lookFont(commonLook(f.id), window));
+    auto* around = new QVBoxLayout(box);
+    if (f.titled)
       around->setContentsMargins(6, 2, 6, 4);
-      around->addWidget(inside);
-    }
+    else
+      around->setContentsMargins(0, 0, 0, 0);
+    around->addWidget(inside);
     auto* grid = new QGridLayout(inside);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(0, 0, 0, 0);
