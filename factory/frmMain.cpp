@@ -68,7 +68,7 @@ int gridOf(TransferKind kind) {
 }
 
 QString ramItemText(int address) {
-  return QStringLiteral("%1 0x%2").arg(address).arg(QString::number(address, 16).toUpper());
+  return QString::number(address) + QStringLiteral(" 0x") + QString::number(address, 16).toUpper();
 }
 
 }  // namespace
