@@ -299,8 +299,10 @@ void FlexGrid::setCellForeColor(const QColor& color) {
   // cells given one colour share one brush
   if (foreBrush_.color() != color || foreBrush_.style() != Qt::SolidPattern) foreBrush_ = QBrush(color);
   if (row > 0 && col > 0 && row < Rows() && col < Cols() && !item(row - 1, col - 1)) {
-    // a new cell goes into the grid with its colour: one change instead of two
+    // a new cell goes into the grid with its colour and no text, in one change (a later
+    // empty text then changes nothing)
     QTableWidgetItem* it = newCell(col);
+    it->setText(QString());
     it->setForeground(foreBrush_);
     setItem(row - 1, col - 1, it);
     return;
