@@ -57,6 +57,9 @@ void ShowChTblGrid() {
   modShowErr::Trap(loc("ShowChTblGrid"), [] {
     IicDatToChInfo();
     platform::Grid& grid = chmem::view().ChGrid();
+    // each channel shown selects its frequency cells to colour them: the current cell moves
+    // once, to the last of them
+    const platform::CurrentCellHold hold(grid);
     const int rows = std::clamp<int>(gintChCnt, 0, kChannelCount);
     for (int n = 1; n <= rows; ++n) {
       if (row(n)[1] == -1) {

@@ -77,6 +77,8 @@ void SetChGrid() {
     platform::Grid& grid = chmem::view().ChGrid();
     grid.setCols(1);
     grid.setRows(1);
+    // the font first, while the grid has no rows: the row heights below follow it
+    grid.setFontSize(10);
     grid.setFormatString(gstrChGridFormat);
     grid.setCols(gintChColCnt + 1);
     grid.setRowHeight(0, gintChRowHeight);
@@ -101,7 +103,6 @@ void SetChGrid() {
       }
     }
     grid.select(1, 1);
-    grid.setFontSize(10);
   });
 }
 

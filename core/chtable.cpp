@@ -12,6 +12,8 @@
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
 
+#include <optional>
+
 // Option bits of record bytes 12..15 and the table columns they feed (bit 7 the highest):
 //   12: 7 -> 18, 6 -> 9, 5 -> 6, 4 -> 5, 3 always 0, 2 -> 7, 1..0 -> 8 (01: 1, 10: 2, else 0)
 //   13: 7..6 -> 17, 5 -> 10, 4 kept, 3..0 -> 14
@@ -324,6 +326,10 @@ void DelOneChannel(int channel) {
 
 void InitChTable(std::int16_t flagA, std::int16_t flagB) {
   modShowErr::Trap(loc("InitChTable"), [&] {
+    // each channel emptied selects its cells to colour them: the current cell moves once, to
+    // the last of them
+    std::optional<platform::CurrentCellHold> hold;
+    if (chmem::hasView()) hold.emplace(chmem::view().ChGrid());
     if (flagA == -1)
       for (int n = 1; n <= 128; ++n) DelOneChannel(n);
     if (flagB == -1)

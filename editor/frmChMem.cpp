@@ -42,6 +42,31 @@ namespace {
 
 QString loc(const char* procedure) { return QStringLiteral("frmChMem->") + QLatin1String(procedure); }
 
+// An option page's scroll area. Until the page is first shown it asks for the most a scroll
+// area asks for, 36 by 24 lines of its font, which the pages reach anyway: working out a page's
+// own size measures every entry of every list on it, and the window always fills the main
+// window, so nothing waits for that at the start.
+class PageScrollArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    if (shown_) return QScrollArea::sizeHint();
+    const int h = fontMetrics().height();
+    return QSize(36 * h, 24 * h);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (!shown_) {
+      shown_ = true;
+      updateGeometry();
+    }
+    QScrollArea::showEvent(event);
+  }
+
+ private:
+  bool shown_ = false;
+};
+
 }  // namespace
 
 frmChMem::frmChMem() {
@@ -56,7 +81,7 @@ frmChMem::frmChMem() {
     QWidget* page = fraSysSet[static_cast<std::size_t>(k)] = new QWidget;
     if (k > 0) {
       // an option page scrolls when the window is smaller than the page
-      auto* scroll = new QScrollArea;
+      auto* scroll = new PageScrollArea;
       scroll->setFrameShape(QFrame::NoFrame);
       scroll->setWidgetResizable(true);
       scroll->setWidget(page);

@@ -201,8 +201,9 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   QFont windowFont() const;
   void buildModelPage();
   void buildOptionPages();
-  // The control of a row of the option table, with its label when it has one.
-  QWidget* makeOptionControl(const options::Row& row, const QFont& window, QLabel*& caption);
+  // The control of a row of the option table, with its label when it has one, both made in
+  // parent.
+  QWidget* makeOptionControl(const options::Row& row, const QFont& window, QWidget* parent, QLabel*& caption);
   void buildHiddenPanel();
   void buildSerialImport(QGridLayout* grid, int line);
   QString askSerialFile();

@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QStringListModel>
 
 namespace {
 
@@ -63,8 +65,13 @@ void frmChMem::SetOptList() {
     for (const options::Row& row : options::Rows()) {
       if (row.kind != options::Kind::Combo || row.items.empty() || row.designList) continue;
       platform::ComboBox* box = cboPc.at(static_cast<std::size_t>(row.index));
-      box->Clear();
-      for (const QString& item : options::ListItems(row)) box->AddItem(item);
+      // the list afresh, none of it chosen, in one step
+      {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(options::ListItems(row));
+        box->setCurrentIndex(-1);
+      }
       // some range rules also hold for the image as it is now
       if (row.rule.repairOnBuild) options::Load(row.rule, gbytIicDat);
     }

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,6 +57,33 @@ QFont lookFont(Look look, const QFont& window) {
   return window;
 }
 
+// Gives a control or caption the font of its look, unless it already has that font from the
+// container it stands in (a font set on a list makes it build its drop-down part at once).
+void applyLook(QWidget* w, const QFont& look) {
+  if (w->font() != look) w->setFont(look);
+}
+
+// The look most controls and captions standing directly in the frame have, the lists counting
+// most: the font their container takes, so that they need no font of their own.
+Look commonLook(int frame) {
+  std::map<Look, int> count;
+  for (const options::Row& r : options::Rows()) {
+    if (r.place.frame != frame) continue;
+    const bool list = r.kind == Kind::Combo || r.kind == Kind::VoxLevel;
+    count[r.look] += list ? 10 : 1;
+    if (r.kind != Kind::Label && r.kind != Kind::Check && r.kind != Kind::Button && r.kind != Kind::Grid)
+      ++count[r.labelLook];
+  }
+  Look most = Look::Window;
+  int best = 0;
+  for (const auto& [look, n] : count)
+    if (n > best) {
+      most = look;
+      best = n;
+    }
+  return most;
+}
+
 // Keeps a button in the lower right corner of its frame, its top edge 45 twips above the
 // frame's lower edge, so the frame cuts off all but a sliver of it.
 class CornerKeeper : public QObject {
@@ -78,12 +107,14 @@ class CornerKeeper : public QObject {
 };
 
 // A container of the pages with its grid: labels at the left of their controls in a form,
-// above them when stacked.
+// above them when stacked. A frame holds its controls in a widget of their common font inside
+// it.
 struct Container {
-  QWidget* widget = nullptr;
+  QWidget* widget = nullptr;  // where the controls stand
   QGridLayout* grid = nullptr;
   bool stacked = false;
-  int nextLine = 0;  // the hidden panel places its controls one under the other
+  int nextLine = 0;           // the hidden panel places its controls one under the other
+  QWidget* frame = nullptr;   // the frame itself (its corner)
 };
 
 }  // namespace
@@ -96,10 +127,11 @@ QFont frmChMem::windowFont() const {
   return f;
 }
 
-QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& window, QLabel*& caption) {
+QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& window, QWidget* parent,
+                                      QLabel*& caption) {
   auto label = [&](QLabel*& slot) {
-    slot = new QLabel;
-    slot->setFont(lookFont(row.labelLook, window));
+    slot = new QLabel(parent);
+    applyLook(slot, lookFont(row.labelLook, window));
     return slot;
   };
   const std::size_t i = static_cast<std::size_t>(row.index);
@@ -109,7 +141,7 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       control = label(lblPc.at(i));
       break;
     case Kind::Combo: {
-      auto* box = new platform::ComboBox;
+      auto* box = new platform::ComboBox(parent);
       cboPc.at(i) = box;
       if (row.label != -1)
         caption = label(lblPc.at(row.label == options::kOwnLabel ? i : static_cast<std::size_t>(row.label)));
@@ -118,7 +150,7 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       break;
     }
     case Kind::VoxLevel: {
-      auto* box = new platform::ComboBox;
+      auto* box = new platform::ComboBox(parent);
       cboVoxCmpDat.at(i) = box;
       caption = label(lblVoxCmpLevel.at(i - 1));
       connect(box, &platform::ComboBox::Click, this, [this, index = row.index] { cboVoxCmpDat_Click(index); });
@@ -126,7 +158,7 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       break;
     }
     case Kind::Check: {
-      auto* box = new QCheckBox;
+      auto* box = new QCheckBox(parent);
       chkPc.at(i) = box;
       connect(box, &QCheckBox::toggled, this, [this, index = row.index] { chkPc_Click(index); });
       control = box;
@@ -134,7 +166,7 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
     }
     case Kind::Text:
     case Kind::AutoDial: {
-      auto* box = new platform::TextBox;
+      auto* box = new platform::TextBox(parent);
       box->setMaxLength(row.length);
       box->setMinimumWidth(QFontMetrics(lookFont(row.look, window)).horizontalAdvance(QLatin1Char('0')) * 17);
       if (row.secret) box->setMasked();
@@ -153,7 +185,7 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
     }
     case Kind::KeyList: {
       // a tick box before each item; a click or a move to another item chooses it
-      auto* list = new QListWidget;
+      auto* list = new QListWidget(parent);
       listSkKey.at(i) = list;
       caption = label(lblKeySk.at(i));
       caption->setAlignment(Qt::AlignCenter);
@@ -163,14 +195,16 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       break;
     }
     case Kind::Button: {
-      auto* button = new QPushButton;
+      auto* button = new QPushButton(parent);
       cmdPc.at(i) = button;
       connect(button, &QPushButton::clicked, this, [this, index = row.index] { cmdPc_Click(index); });
       control = button;
       break;
     }
     case Kind::Grid: {
-      // the user edits the three list grids; each edit goes into the image at once
+      // The user edits the three list grids; each edit goes into the image at once. A grid is
+      // made on its own and given its font before it joins its frame: the font of the heading
+      // in its corner depends on that order.
       auto* grid = new platform::FlexGrid;
       grid->setEditable(true);
       if (row.index == 0) {
@@ -192,10 +226,11 @@ QWidget* frmChMem::makeOptionControl(const options::Row& row, const QFont& windo
       break;
     }
   }
-  control->setFont(lookFont(row.look, window));
+  if (row.kind == Kind::Grid)
+    control->setFont(lookFont(row.look, window));
+  else
+    applyLook(control, lookFont(row.look, window));
   if (!row.tip.isEmpty()) control->setToolTip(row.tip);
-  if (row.designList)
-    for (const QString& item : options::ListItems(row)) static_cast<platform::ComboBox*>(control)->AddItem(item);
   return control;
 }
 
@@ -208,8 +243,8 @@ void frmChMem::buildOptionPages() {
     auto* panel = new QWidget(fraNoVisiable);
     auto* grid = new QGridLayout(panel);
     static_cast<QGridLayout*>(fraNoVisiable->layout())->addWidget(panel, 20, 0, 1, 3);
-    containers[options::kHiddenPanel] = {panel, grid};
-    containers[0] = {fraPc[0], static_cast<QGridLayout*>(fraPc[0]->layout())};
+    containers[options::kHiddenPanel] = {panel, grid, false, 0, panel};
+    containers[0] = {fraPc[0], static_cast<QGridLayout*>(fraPc[0]->layout()), false, 0, fraPc[0]};
   }
 
   // The frames, page by page: frames as wide as the page on top, the others in columns.
@@ -236,13 +271,18 @@ void frmChMem::buildOptionPages() {
     QWidget* parent = frameParentWidget(f);
     QWidget* box = f.titled ? static_cast<QWidget*>(frame(f.id, parent)) : new QWidget(parent);
     box->setFont(lookFont(f.look, window));
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(2);
+    QWidget* inside = new QWidget(box);
+    inside->setFont(lookFont(commonLook(f.id), window));
+    auto* around = new QVBoxLayout(box);
     if (f.titled)
-      grid->setContentsMargins(6, 2, 6, 4);
+      around->setContentsMargins(6, 2, 6, 4);
     else
-      grid->setContentsMargins(0, 0, 0, 0);
-    containers[f.id] = {box, grid, f.stacked};
+      around->setContentsMargins(0, 0, 0, 0);
+    around->addWidget(inside);
+    auto* grid = new QGridLayout(inside);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(0, 0, 0, 0);
+    containers[f.id] = {inside, grid, f.stacked, 0, box};
     if (f.parent >= 0) {
       const Container& p = containers.at(f.parent);
       if (p.stacked)
@@ -277,14 +317,14 @@ void frmChMem::buildOptionPages() {
   for (const options::Row& row : options::Rows()) {
     Container& c = containers.at(row.place.frame);
     QLabel* caption = nullptr;
-    QWidget* control = makeOptionControl(row, window, caption);
     const options::Place& p = row.place;
+    const bool corner = row.place.frame != options::kHiddenPanel && p.column == options::kCornerColumn;
+    QWidget* control = makeOptionControl(row, window, corner ? c.frame : c.widget, caption);
     if (row.place.frame == options::kHiddenPanel) {
       if (caption) c.grid->addWidget(caption, c.nextLine, 0);
       c.grid->addWidget(control, c.nextLine++, 1);
-    } else if (p.column == options::kCornerColumn) {
-      control->setParent(c.widget);
-      new CornerKeeper(c.widget, control);
+    } else if (corner) {
+      new CornerKeeper(c.frame, control);
     } else if (c.stacked) {
       if (caption) c.grid->addWidget(caption, 2 * p.line, p.column);
       c.grid->addWidget(control, 2 * p.line + 1, p.column, 2 * p.lines - 1, 1);
@@ -299,6 +339,23 @@ void frmChMem::buildOptionPages() {
       else
         c.grid->addWidget(control, p.line, 2 * p.column + 1, p.lines, 1,
                           row.kind == Kind::Combo || row.kind == Kind::Text ? Qt::AlignLeft : Qt::Alignment());
+    }
+  }
+
+  // The design's own lists (the numbers 0..255), none of them chosen: the combos with the same
+  // list show one list of texts.
+  {
+    std::map<QStringList, QStringListModel*> lists;
+    for (const options::Row& row : options::Rows()) {
+      if (!row.designList) continue;
+      const QStringList items = options::ListItems(row);
+      QStringListModel*& list = lists[items];
+      if (!list) list = new QStringListModel(items, this);
+      auto* box = row.kind == Kind::VoxLevel ? cboVoxCmpDat.at(static_cast<std::size_t>(row.index))
+                                             : cboPc.at(static_cast<std::size_t>(row.index));
+      const QSignalBlocker quiet(box);
+      box->setModel(list);
+      box->setCurrentIndex(-1);
     }
   }
 

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,7 +71,7 @@ int gridOf(TransferKind kind) {
 }
 
 QString ramItemText(int address) {
-  return QStringLiteral("%1 0x%2").arg(address).arg(QString::number(address, 16).toUpper());
+  return QString::number(address) + QStringLiteral(" 0x") + QString::number(address, 16).toUpper();
 }
 
 QPointer<QWidget>& serviceOwner() {
@@ -487,12 +488,21 @@ void frmMain::cmdFlashPageAll_Click() {
 void frmMain::chkInitInExtRamAddr_Click(int) { fillRamRangeLists(); }
 
 void frmMain::fillRamRangeLists() {
-  auto fill = [](QComboBox* list, int first, int last) {
+  // The lists of one memory show one list of addresses, made once for the window: thousands of
+  // entries as items of each list would slow the program's start.
+  auto addresses = [this](QStringListModel*& made, int first, int last) {
+    if (!made) {
+      QStringList items;
+      items.reserve(last - first + 1);
+      for (int a = first; a <= last; ++a) items << ramItemText(a);
+      made = new QStringListModel(items, this);
+    }
+    return made;
+  };
+  auto fill = [&](QComboBox* list, int first, int last) {
     const QSignalBlocker quiet(list);
-    list->clear();
-    QStringList items;
-    for (int a = first; a <= last; ++a) items << ramItemText(a);
-    list->addItems(items);
+    QStringListModel* model = addresses(first == 0 ? extRamAddresses_ : inRamAddresses_, first, last);
+    if (list->model() != model) list->setModel(model);
     list->setCurrentIndex(-1);
   };
   for (QComboBox* list : {cboWrInRamFir, cboWrInRamLast, cboRdInRamFir, cboRdInRamLast}) fill(list, 0x30, 0xFF);

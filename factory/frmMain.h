@@ -22,6 +22,7 @@ class View;
 class QCheckBox;
 class QPlainTextEdit;
 class QComboBox;
+class QStringListModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -211,4 +212,8 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   memorygrid::Model* flashModel_;
   memorygrid::Model* inRamModel_;
   memorygrid::Model* extRamModel_;
+  // The addresses the RAM range lists show (0x30..0xFF and 0x000..0xAFF), shared by the lists
+  // of one memory.
+  QStringListModel* inRamAddresses_ = nullptr;
+  QStringListModel* extRamAddresses_ = nullptr;
 };

@@ -87,8 +87,10 @@ void mdifrmMain::SoftInit() {
             platform::vbColorNumber(channels.txtFreBand[2]->palette().color(QPalette::Text)));
 
         // 8. the automatic firmware comparison starts switched off from 1 October 2013, 9 h
-        modMain::WriteIniDat(QStringLiteral("Soft"), QStringLiteral("Update"),
-                             modStartUp::UpdateValueForDateCode(modCommun::GetDateCode()), gstrDefFile);
+        //    (the settings file is written only when that changes its value)
+        const QString update = modStartUp::UpdateValueForDateCode(modCommun::GetDateCode());
+        if (modMain::ReadIniText(QStringLiteral("Soft"), QStringLiteral("Update"), QString(), 64, gstrDefFile) != update)
+          modMain::WriteIniDat(QStringLiteral("Soft"), QStringLiteral("Update"), update, gstrDefFile);
         //    the read/write dialog, hidden, reads it, so it holds from here on; the link's texts
         //    reach the dialog from now on, shown or not
         frmCommun::FollowLink();

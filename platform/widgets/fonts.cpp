@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -38,19 +40,42 @@ const std::array<Substitute, 4>& table() {
   return t;
 }
 
-}  // namespace
-
-QString fontFamilyFor(const QString& designName) {
+// The installed family for a design name, or an empty text when the application's default
+// family is to be used.
+QString installedFamilyFor(const QString& name) {
   const QStringList installed = QFontDatabase::families();
-  const QString name = designName.trimmed();
   for (const Substitute& s : table()) {
     if (!s.names.contains(name, Qt::CaseInsensitive)) continue;
     for (const QString& c : s.candidates)
       if (installed.contains(c, Qt::CaseInsensitive)) return c;
-    return QApplication::font().family();
+    return QString();
   }
   if (!name.isEmpty() && installed.contains(name, Qt::CaseInsensitive)) return name;
-  return QApplication::font().family();
+  return QString();
+}
+
+// What installedFamilyFor found for each name, for the running application: asking the font
+// database builds its whole list of families each time. Fonts added to or removed from the
+// application empty it.
+QHash<QString, QString>& knownFamilies() {
+  static QHash<QString, QString> known;
+  static QPointer<QGuiApplication> app;
+  if (app != qGuiApp) {
+    known.clear();
+    app = qGuiApp;
+    if (app) QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { known.clear(); });
+  }
+  return known;
+}
+
+}  // namespace
+
+QString fontFamilyFor(const QString& designName) {
+  const QString name = designName.trimmed();
+  QHash<QString, QString>& known = knownFamilies();
+  auto it = known.constFind(name);
+  if (it == known.constEnd()) it = known.insert(name, installedFamilyFor(name));
+  return it->isEmpty() ? QApplication::font().family() : *it;
 }
 
 QFont designFont(const QString& designName, qreal pointSize) {

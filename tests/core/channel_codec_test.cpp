@@ -3,6 +3,9 @@
 #include "core/chdisplay.h"
 #include "core/chtable.h"
 
+#include <QLineEdit>
+#include <QSignalSpy>
+
 #include <random>
 
 namespace {
@@ -180,6 +183,106 @@ TEST_F(ChannelPage, EmptyingGroupAOnly) {
   EXPECT_EQ(gbytIicDat[chRecordAddress(256) + 3], 0x45);
   modChMem::InitChTable(1, -1);  // only -1 counts
   EXPECT_EQ(gbytIicDat[chRecordAddress(129) + 3], 0xFF);
+}
+
+// What emptying channels leaves: each cell's text and colour, the current cell, the image.
+struct Emptied {
+  QStringList cells;
+  int row = 0;
+  int col = 0;
+  IicImage image{};
+};
+
+Emptied emptied(const platform::FlexGrid& g) {
+  Emptied e;
+  for (int r = 1; r < g.Rows(); ++r)
+    for (int c = 1; c < g.Cols(); ++c)
+      e.cells << QStringLiteral("%1,%2 %3 %4").arg(r).arg(c).arg(g.TextMatrix(r, c), g.CellForeColor(r, c).name());
+  e.row = g.Row();
+  e.col = g.Col();
+  e.image = gbytIicDat;
+  return e;
+}
+
+TEST_F(ChannelPage, EmptyingAllChannelsAtOnceLeavesWhatEmptyingEachLeaves) {
+  // channels in both groups with names, coloured cells and the current cell in the middle
+  const auto fill = [this] {
+    gstrDefColor = QStringLiteral("255");
+    gbytIicDat.fill(0xFF);
+    for (int n : {1, 7, 128, 129, 200}) {
+      putBcd(chRecordAddress(n), 45000000 + 2500 * n);
+      putWord(chRecordAddress(n) + 8, 885);
+      gbytIicDat[chNameAddress(n)] = 12;
+    }
+    modChMem::ShowChTblGrid();
+    window.grid.setRangeForeColor(3, 1, 5, 18, QColor(0, 128, 0));
+    window.grid.select(9, 4);
+  };
+  fill();
+  // emptying the channels one by one, as a user's deletes do
+  for (int n = 1; n <= 256; ++n) modChMem::DelOneChannel(n);
+  const Emptied oneByOne = emptied(window.grid);
+  fill();
+  QSignalSpy moves(&window.grid, &QTableWidget::currentCellChanged);
+  modChMem::InitChTable(-1, -1);
+  EXPECT_EQ(moves.count(), 1) << "the current cell moves once";
+  const Emptied atOnce = emptied(window.grid);
+  EXPECT_EQ(atOnce.cells, oneByOne.cells);
+  EXPECT_EQ(atOnce.row, oneByOne.row);
+  EXPECT_EQ(atOnce.col, oneByOne.col);
+  EXPECT_TRUE(atOnce.image == oneByOne.image);
+  EXPECT_EQ(window.grid.Row(), gintChCnt);
+  EXPECT_EQ(window.grid.Col(), gintChColCnt);
+}
+
+TEST_F(ChannelPage, AHeldGridNotesTheCellsSelectedAndMovesAtTheLastRelease) {
+  platform::FlexGrid& g = window.grid;
+  g.select(2, 2);
+  QSignalSpy moves(&g, &QTableWidget::currentCellChanged);
+  {
+    const platform::CurrentCellHold outer(g);
+    g.select(4, 3);
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.Col(), 3);
+    g.setCellForeColor(QColor(255, 0, 0));  // the cell noted
+    {
+      const platform::CurrentCellHold inner(g);
+      g.select(6, 5);
+    }
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(g.currentRow(), 1);  // the grid's own current cell: still (2, 2)
+  }
+  EXPECT_EQ(moves.count(), 1);
+  EXPECT_EQ(g.Row(), 6);
+  EXPECT_EQ(g.Col(), 5);
+  EXPECT_EQ(g.CellForeColor(4, 3), QColor(255, 0, 0));
+  EXPECT_EQ(g.CellForeColor(6, 5), g.ForeColor());
+  // rows taken away meanwhile: the current cell stays where the grid has it
+  {
+    const platform::CurrentCellHold hold(g);
+    g.select(16, 1);
+    g.setRows(10);
+  }
+  EXPECT_EQ(g.Row(), 6);
+
+  // A cell being edited closes at the first select, as without the hold: its text is taken.
+  g.setEditable(true);
+  g.show();
+  g.select(1, 1);
+  g.EditCell();
+  ASSERT_TRUE(g.isEditing());
+  auto* editor = g.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QStringLiteral("450"));
+  {
+    const platform::CurrentCellHold hold(g);
+    g.select(3, 1);
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(g.currentRow(), 2);
+    g.select(5, 1);
+  }
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("450"));
+  EXPECT_EQ(g.Row(), 5);
 }
 
 // The image a decode followed by an encode must give, worked out record by record from the
