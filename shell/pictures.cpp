@@ -3,13 +3,17 @@
 #include "platform/widgets/fonts.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace pictures {
 namespace {
@@ -191,12 +195,72 @@ QImage ProgramIconImage(int size) {
   return image;
 }
 
-QIcon ProgramIcon() {
+namespace {
+
+constexpr std::array<int, 7> kProgramIconSizes{16, 24, 32, 48, 64, 128, 256};
+
+// The program's icon as the set of its drawn sizes.
+QIcon programIconSet() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+  for (int size : kProgramIconSizes) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
   return icon;
 }
+
+// The same icon, each size drawn when it is first asked for: a window system that shows no
+// icon never draws one. A drawn size is given as the set gives it; any other request (another
+// size, another mode or state) goes to the whole set, made at the first such request.
+class ProgramIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    // as a set of pixmaps paints: the pixmap for the rectangle's size in device pixels
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (drawnSize(size, mode, state)) return size;
+    return set().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    if (const auto n = drawnSize(size, mode, state)) {
+      QPixmap& drawn = drawn_.at(*n);
+      if (drawn.isNull()) drawn = QPixmap::fromImage(ProgramIconImage(size.width()));
+      return drawn;
+    }
+    return set().pixmap(scale > 1.0 ? size / scale : size, std::max<qreal>(scale, 1.0), mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> sizes;
+    if (mode == QIcon::Normal && state == QIcon::Off)
+      for (int size : kProgramIconSizes) sizes << QSize(size, size);
+    return sizes;
+  }
+  QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+ private:
+  // The index of a drawn size asked for as it was drawn.
+  static std::optional<std::size_t> drawnSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    if (mode != QIcon::Normal || state != QIcon::Off || size.width() != size.height()) return std::nullopt;
+    const auto it = std::find(kProgramIconSizes.begin(), kProgramIconSizes.end(), size.width());
+    if (it == kProgramIconSizes.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - kProgramIconSizes.begin());
+  }
+  const QIcon& set() {
+    if (set_.isNull()) set_ = programIconSet();
+    return set_;
+  }
+
+  std::array<QPixmap, kProgramIconSizes.size()> drawn_;
+  QIcon set_;
+};
+
+}  // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 QImage SplashPicture(int language) {
   QImage image(230, 70, QImage::Format_RGB32);
