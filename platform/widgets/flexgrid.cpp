@@ -268,57 +268,21 @@ QString FlexGrid::displayText(int row, int col) const {
 void FlexGrid::select(int row, int col) {
   if (row < 1 || row >= Rows() || col < 1 || col >= Cols())
     throw RuntimeError(QStringLiteral("grid cell (%1, %2) cannot be selected").arg(row).arg(col));
-  if (holds_ > 0 && !isEditing()) {
-    heldRow_ = row;
-    heldCol_ = col;
-    return;
-  }
-  heldRow_ = heldCol_ = 0;
-  moveCurrentCell(row, col);
-}
-
-void FlexGrid::moveCurrentCell(int row, int col) {
   const bool scroll = hasAutoScroll();
   setAutoScroll(false);
   setCurrentCell(row - 1, col - 1);
   setAutoScroll(scroll);
 }
 
-void FlexGrid::holdCurrentCell(bool hold) {
-  if (hold) {
-    ++holds_;
-    return;
-  }
-  if (holds_ == 0 || --holds_ > 0) return;
-  const int row = std::exchange(heldRow_, 0);
-  const int col = std::exchange(heldCol_, 0);
-  // (rows or columns taken away meanwhile leave the current cell where it is)
-  if (row >= 1 && row < Rows() && col >= 1 && col < Cols()) moveCurrentCell(row, col);
-}
-
-int FlexGrid::Row() const { return heldRow_ > 0 ? heldRow_ : currentRow() + 1; }
+int FlexGrid::Row() const { return currentRow() + 1; }
 
 void FlexGrid::ShowRow(int row) {
   if (row >= 1 && row < Rows() && Cols() > 1) scrollTo(model()->index(row - 1, 0));
 }
 
-int FlexGrid::Col() const { return heldCol_ > 0 ? heldCol_ : currentColumn() + 1; }
+int FlexGrid::Col() const { return currentColumn() + 1; }
 
-void FlexGrid::setCellForeColor(const QColor& color) {
-  const int row = Row(), col = Col();
-  // cells given one colour share one brush
-  if (foreBrush_.color() != color || foreBrush_.style() != Qt::SolidPattern) foreBrush_ = QBrush(color);
-  if (row > 0 && col > 0 && row < Rows() && col < Cols() && !item(row - 1, col - 1)) {
-    // a new cell goes into the grid with its colour and no text, in one change (a later
-    // empty text then changes nothing)
-    QTableWidgetItem* it = newCell(col);
-    it->setText(QString());
-    it->setForeground(foreBrush_);
-    setItem(row - 1, col - 1, it);
-    return;
-  }
-  cell(row, col)->setForeground(foreBrush_);
-}
+void FlexGrid::setCellForeColor(const QColor& color) { setRangeForeColor(Row(), Col(), Row(), Col(), color); }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
   checkCell(row, col);
@@ -331,9 +295,22 @@ QColor FlexGrid::CellForeColor(int row, int col) const {
 void FlexGrid::setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) {
   checkCell(row1, col1);
   checkCell(row2, col2);
+  // cells given one colour share one brush
+  if (foreBrush_.color() != color || foreBrush_.style() != Qt::SolidPattern) foreBrush_ = QBrush(color);
   for (int r = qMin(row1, row2); r <= qMax(row1, row2); ++r)
-    for (int c = qMin(col1, col2); c <= qMax(col1, col2); ++c)
-      if (!(r == 0 && c == 0)) cell(r, c)->setForeground(color);
+    for (int c = qMin(col1, col2); c <= qMax(col1, col2); ++c) {
+      if (r == 0 && c == 0) continue;
+      if (r > 0 && c > 0 && !item(r - 1, c - 1)) {
+        // a new cell goes into the grid with its colour and no text, in one change (a later
+        // empty text then changes nothing)
+        QTableWidgetItem* it = newCell(c);
+        it->setText(QString());
+        it->setForeground(foreBrush_);
+        setItem(r - 1, c - 1, it);
+        continue;
+      }
+      cell(r, c)->setForeground(foreBrush_);
+    }
 }
 
 void FlexGrid::setColAlignmentCentre(int col) {
@@ -562,7 +539,7 @@ void FlexGrid::doubleClickAt(const QPoint& pos) {
 }
 
 QRect FlexGrid::CellRect() const {
-  return visualRect(heldRow_ > 0 ? model()->index(heldRow_ - 1, heldCol_ - 1) : currentIndex());
+  return visualRect(currentIndex());
 }
 
 QRect FlexGrid::CellRect(int row, int col) const {
