@@ -1,5 +1,7 @@
 #include "platform/widgets/flexgrid.h"
 
+#include <QSignalBlocker>
+
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
 #include "platform/units.h"
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -295,22 +298,38 @@ QColor FlexGrid::CellForeColor(int row, int col) const {
 void FlexGrid::setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) {
   checkCell(row1, col1);
   checkCell(row2, col2);
+  const int top = qMin(row1, row2), bottom = qMax(row1, row2);
+  const int left = qMin(col1, col2), right = qMax(col1, col2);
   // cells given one colour share one brush
   if (foreBrush_.color() != color || foreBrush_.style() != Qt::SolidPattern) foreBrush_ = QBrush(color);
-  for (int r = qMin(row1, row2); r <= qMax(row1, row2); ++r)
-    for (int c = qMin(col1, col2); c <= qMax(col1, col2); ++c) {
-      if (r == 0 && c == 0) continue;
-      if (r > 0 && c > 0 && !item(r - 1, c - 1)) {
-        // a new cell goes into the grid with its colour and no text, in one change (a later
-        // empty text then changes nothing)
-        QTableWidgetItem* it = newCell(c);
-        it->setText(QString());
-        it->setForeground(foreBrush_);
-        setItem(r - 1, c - 1, it);
-        continue;
-      }
-      cell(r, c)->setForeground(foreBrush_);
+  // the fixed row and column
+  for (int r = top; r <= bottom; ++r)
+    for (int c = left; c <= right; ++c)
+      if ((r == 0) != (c == 0)) makeHeaderItem(r, c)->setForeground(foreBrush_);
+  const int firstRow = qMax(top, 1), firstCol = qMax(left, 1);
+  if (firstRow > bottom || firstCol > right) return;
+  {
+    // The data cells change quietly, and the views hear of the rectangle once.
+    const QSignalBlocker quiet(model());
+    QHash<int, QTableWidgetItem*> made;  // a new cell of each column, with its colour and no
+                                         // text (a later empty text then changes nothing)
+    for (int c = firstCol; c <= right; ++c) {
+      QTableWidgetItem* it = newCell(c);
+      it->setText(QString());
+      it->setForeground(foreBrush_);
+      made.insert(c, it);
     }
+    for (int r = firstRow; r <= bottom; ++r)
+      for (int c = firstCol; c <= right; ++c) {
+        if (QTableWidgetItem* it = item(r - 1, c - 1))
+          it->setForeground(foreBrush_);
+        else
+          setItem(r - 1, c - 1, made.value(c)->clone());
+      }
+    qDeleteAll(made);
+  }
+  emit model()->dataChanged(model()->index(firstRow - 1, firstCol - 1), model()->index(bottom - 1, right - 1),
+                            {Qt::DisplayRole, Qt::ForegroundRole});
 }
 
 void FlexGrid::setColAlignmentCentre(int col) {
