@@ -5,6 +5,7 @@
 #include "chmem_window.h"
 
 #include "core/modAdjMode.h"
+#include "core/modGridFlash.h"
 #include "support/channel_grid_user.h"
 
 #include <QComboBox>
@@ -42,6 +43,18 @@ void pressKeys(const QString& keys) {
   }
 }
 
+// The notices of changed image bytes that begin at one address, counted while it lives.
+class NoticeCounter {
+ public:
+  explicit NoticeCounter(int first) {
+    modGridFlash::SetIicDatToFlashGridHandler([this, first](std::int32_t from, std::int32_t) {
+      if (from == first) ++count;
+      return 0;
+    });
+  }
+  ~NoticeCounter() { modGridFlash::SetIicDatToFlashGridHandler({}); }
+  int count = 0;
+};
 
 class GridKeys : public ChannelGridTest {
  protected:
@@ -274,6 +287,32 @@ TEST_F(GridKeys, TheWheelOverAnOpenListWalksItWithoutTakingAnEntry) {
   EXPECT_EQ(record(1)[13], 0x00);
   pressKey(Qt::Key_Return);
   EXPECT_EQ(record(1)[13], 0x80);
+}
+
+TEST_F(GridKeys, ATabCommitsTheToneOnceAndLeavesNothingPending) {
+  NoticeCounter commits(chRecordAddress(4));
+  grid().select(4, 3);
+  pressKey(Qt::Key_F2);
+  typeKeys(QStringLiteral("100"));
+  pressKey(Qt::Key_Tab);
+  ASSERT_TRUE(toneComboHasKeys());
+  EXPECT_EQ(gintCtdcsEditCol, 4);
+  EXPECT_EQ(commits.count, 1);
+  EXPECT_EQ(imageBytes(chRecordAddress(4) + 8, 4), (std::vector<int>{0xE8, 0x03, 0xE8, 0x03}));
+  typeKeys(QStringLiteral("D754I"));
+  pressKey(Qt::Key_Return);
+  EXPECT_EQ(commits.count, 2);
+  EXPECT_EQ(gintCtdcsEditCol, 0);
+  w->cboGridChCtdcs_LostFocus();  // as Save does: nothing is left to commit
+  EXPECT_EQ(commits.count, 2);
+
+  // a click elsewhere commits a typed tone once, also where the click itself opens nothing
+  testing_support::typeTone(*w, 4, 3, QStringLiteral("67"));
+  testing_support::clickCell(grid(), 7, 4);  // the TX tone of a channel without TX
+  EXPECT_EQ(commits.count, 3);
+  EXPECT_EQ(imageBytes(chRecordAddress(4) + 8, 4), (std::vector<int>{0x9E, 0x02, 0x9E, 0x02}));
+  EXPECT_EQ(gintCtdcsEditCol, 0);
+  expectOnGrid(7, 2);
 }
 
 }  // namespace
