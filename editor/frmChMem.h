@@ -101,8 +101,8 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void ChNameEdit(int channel);
   // The tone combo over the grid's tone cells. LostFocus commits the tone being typed (also
   // when called directly, as the main window does before Save, Save As and Write): the tone
-  // goes into the table, its cell and the image, and the combo hides. Without an entry
-  // pending it does nothing.
+  // goes into the table, its cell and the image, the combo hides and the entry is no longer
+  // pending. Without an entry pending it does nothing.
   void cboGridChCtdcs_GotFocus();
   void cboGridChCtdcs_LostFocus();
 
@@ -235,7 +235,17 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void frequencyEntry(int row, int col);
   void clearFrequency(int row, int col);
   void emptyCell(int row, int col);
-  void showToneCombo(int row, int col, const QString& text);
+  // Whether the user may edit cell (row, col): not on a locked page, on an empty row only its
+  // RX, on a channel without TX no TX tone. BeforeEdit, a click and the keys all ask here.
+  bool cellEditable(int row, int col) const;
+  // A tone entry is pending (gintCtdcsEditCol is a tone column).
+  static bool tonePending();
+  // Commits a pending tone entry, as a click or a key on the grid does before anything else,
+  // and leaves (row, col) the current cell; then no entry is pending.
+  void endToneEntry(int row, int col);
+  // Shows the tone combo over the tone cell (row, col) with the channel's tone and gives it
+  // the keyboard; the entry is pending from then on.
+  void showToneCombo(int row, int col);
   // The keyboard's way into the tone combo over (row, col), typed: what was typed there.
   void startToneEntry(int row, int col, const QString& typed);
   // Enter commits the tone, Tab commits it and edits the next cell, Escape drops it.
@@ -244,5 +254,4 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
   void hideToneCombo();
   void setToneText(const QString& text);
   void setToneComboBack(const QColor& color);
-  bool committingTone_ = false;
 };

@@ -155,13 +155,7 @@ void frmChMem::vsfgGridCh_BeforeEdit(int, int, bool& cancel) {
     }
     if (r <= 0 || c <= 0) return;
     grid.setEditing(editingBeforeEdit(c));
-    const auto& row = tableRow(r);
-    if (row[kRxColumn] == -1) {
-      // an empty row takes only a receive frequency
-      if (c != kRxColumn) cancel = true;
-      return;
-    }
-    if (c == kTxToneColumn && row[kTxColumn] == -1) {
+    if (!cellEditable(r, c)) {
       cancel = true;
       return;
     }
@@ -194,20 +188,33 @@ void frmChMem::vsfgGridCh_KeyDown(QKeyEvent& event, bool& handled) {
   });
 }
 
-void frmChMem::startToneEntry(int r, int c, const QString& typed) {
-  platform::FlexGrid& grid = *vsfgGridCh;
-  if (channelLocked()) return;
-  // an entry pending for another cell goes in first, as a click on the grid commits it
-  if (gintCtdcsEditCol == kRxToneColumn || gintCtdcsEditCol == kTxToneColumn) {
+bool frmChMem::cellEditable(int r, int c) const {
+  if (channelLocked()) return false;
+  const auto& row = tableRow(r);
+  // an empty row takes only a receive frequency; a channel without TX has no TX tone
+  if (row[kRxColumn] == -1) return c == kRxColumn;
+  return !(c == kTxToneColumn && row[kTxColumn] == -1);
+}
+
+bool frmChMem::tonePending() {
+  return gintCtdcsEditCol == kRxToneColumn || gintCtdcsEditCol == kTxToneColumn;
+}
+
+void frmChMem::endToneEntry(int r, int c) {
+  // the commit may move the current cell (a row it empties): (r, c) is the one the user chose
+  if (tonePending()) {
     cboGridChCtdcs_LostFocus();
-    grid.select(r, c);
+    vsfgGridCh->select(r, c);
   }
   gintCtdcsEditRow = 0;
   gintCtdcsEditCol = 0;
-  // what BeforeEdit refuses: the tones of an empty row, the TX tone of a channel without TX
-  const auto& row = tableRow(r);
-  if (row[kRxColumn] == -1 || (c == kTxToneColumn && row[kTxColumn] == -1)) return;
-  showToneCombo(r, c, tones(r)[static_cast<std::size_t>(c - kRxToneColumn)]);
+}
+
+void frmChMem::startToneEntry(int r, int c, const QString& typed) {
+  if (channelLocked()) return;
+  endToneEntry(r, c);
+  if (!cellEditable(r, c)) return;
+  showToneCombo(r, c);
   // what was typed replaces the tone shown
   if (!typed.isEmpty()) cboGridChCtdcs->lineEdit()->insert(typed);
 }
@@ -384,31 +391,22 @@ void frmChMem::vsfgGridCh_Click() {
       gintCtdcsEditCol = 0;
       return;
     }
-    if (gintCtdcsEditCol == kRxToneColumn || gintCtdcsEditCol == kTxToneColumn) {
-      cboGridChCtdcs_LostFocus();
-      grid.select(r, c);
-    }
-    gintCtdcsEditRow = 0;
-    gintCtdcsEditCol = 0;
+    endToneEntry(r, c);
     grid.setRangeBackColor(r, 0, r, lastCol, kRowHighlight);
     setToneComboBack(kRowHighlight);
     grid.setBackColorSel(kSelection);
     grid.setEditing(editingOnClick(c));
     hideToneCombo();
 
-    const auto& row = tableRow(r);
-    if (row[kRxColumn] == -1) {
+    if (tableRow(r)[kRxColumn] == -1) {
       // an empty row starts with its receive frequency, wherever it was clicked
       grid.select(r, kRxColumn);
       grid.EditCell();
-    } else if (c == kRxToneColumn) {
-      grid.select(r, c);
-      showToneCombo(r, c, tones(r)[0]);
-    } else if (c == kTxToneColumn && row[kTxColumn] == -1) {
-      grid.select(r, kTxColumn);
-    } else if (c == kTxToneColumn) {
-      grid.select(r, c);
-      showToneCombo(r, c, tones(r)[1]);
+    } else if (c == kRxToneColumn || c == kTxToneColumn) {
+      // (the TX tone of a channel without TX: its TX first)
+      const bool editable = cellEditable(r, c);
+      grid.select(r, editable ? c : kTxColumn);
+      if (editable) showToneCombo(r, c);
     } else {
       grid.select(r, c);
       grid.EditCell();
@@ -431,7 +429,7 @@ void frmChMem::vsfgGridCh_DblClick() {
     if (row[kRxColumn] == -1 || c == kRxColumn) return;
     // The click before this one opened the tone combo over the row with the tone it held:
     // committing that entry later would undo what this double click changes.
-    if (gintCtdcsEditRow == r && (gintCtdcsEditCol == kRxToneColumn || gintCtdcsEditCol == kTxToneColumn)) {
+    if (gintCtdcsEditRow == r && tonePending()) {
       gintCtdcsEditRow = 0;
       gintCtdcsEditCol = 0;
       hideToneCombo();
@@ -487,10 +485,10 @@ void frmChMem::vsfgGridCh_DblClick() {
   });
 }
 
-void frmChMem::showToneCombo(int row, int col, const QString& text) {
-  // over the cell, no taller than its row
+void frmChMem::showToneCombo(int row, int col) {
+  // over the cell, no taller than its row, with the channel's tone
   cboGridChCtdcs->setGeometry(vsfgGridCh->EditorRect(row, col, cboGridChCtdcs->minimumSizeHint().width()));
-  setToneText(text);
+  setToneText(tones(row)[static_cast<std::size_t>(col - kRxToneColumn)]);
   cboGridChCtdcs->show();
   cboGridChCtdcs->raise();
   gintCtdcsEditRow = static_cast<std::int16_t>(row);
@@ -533,10 +531,7 @@ void frmChMem::cboGridChCtdcs_GotFocus() {
 }
 
 void frmChMem::cboGridChCtdcs_LostFocus() {
-  if (gintCtdcsEditCol != kRxToneColumn && gintCtdcsEditCol != kTxToneColumn) return;
-  // hiding the combo moves the focus away from it: that is no second entry
-  if (committingTone_) return;
-  committingTone_ = true;
+  if (!tonePending()) return;
   modShowErr::Trap(loc("cboGridChCtdcs_LostFocus"), [this] {
     platform::FlexGrid& grid = *vsfgGridCh;
     const int row = gintCtdcsEditRow, col = gintCtdcsEditCol;
@@ -567,9 +562,12 @@ void frmChMem::cboGridChCtdcs_LostFocus() {
       tone[1].clear();
       grid.select(row, kTxToneColumn);
     }
+    // The entry is in: nothing is pending any more, so the focus that hiding the combo moves
+    // away, a Tab's next cell or a later command commits it no second time.
+    gintCtdcsEditRow = 0;
+    gintCtdcsEditCol = 0;
     hideToneCombo();
     modChMem::ChInfoToIicDat();
     flashGridChanged(chRecordAddress(row), kChRecordSize);
   });
-  committingTone_ = false;
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,10 +19,100 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 namespace {
+
+// The editor of a cell whose column offers a list, working as a spreadsheet's list cell: what
+// is typed searches the list (the first entry that begins with all that was typed since the
+// edit began, letter case aside; Backspace takes the last character back), and the arrow keys,
+// Page Up and Page Down, Home, End and the mouse wheel move through the entries; Alt+Down,
+// Alt+Up or F4 opens the list. None of these ends the edit: Enter and Tab take the entry
+// shown (the delegate's key handling), a pick from the open list takes the entry picked,
+// Escape drops the edit. A typed text that begins no entry is shown as typed and chooses none.
+class ListEditor : public QComboBox {
+ public:
+  explicit ListEditor(QWidget* parent) : QComboBox(parent) {}
+
+  // The entry shown when the edit begins (-1 none).
+  void start(int index) {
+    opened_ = index;
+    typed_.clear();
+    setCurrentIndex(index);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+        ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::AltModifier)) {
+      showPopup();
+      return;
+    }
+    // (keys with Ctrl, Alt or Meta are no entry's; the grid may take them)
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+      event->ignore();
+      return;
+    }
+    switch (key) {
+      case Qt::Key_Up:
+      case Qt::Key_PageUp: choose(qMax(0, currentIndex() - 1)); return;
+      case Qt::Key_Down:
+      case Qt::Key_PageDown: choose(qMin(count() - 1, currentIndex() + 1)); return;
+      case Qt::Key_Home: choose(0); return;
+      case Qt::Key_End: choose(count() - 1); return;
+      case Qt::Key_Backspace:
+        if (!typed_.isEmpty()) search(typed_.chopped(1));
+        return;
+      default: break;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })) {
+      search(typed_ + text);
+      return;
+    }
+    event->ignore();  // Enter, Escape, Tab and the other keys are the delegate's or the grid's
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    if (!event->commitString().isEmpty()) search(typed_ + event->commitString());
+    event->accept();
+  }
+
+  void wheelEvent(QWheelEvent* event) override {
+    const int delta = event->angleDelta().y();
+    if (delta != 0) choose(delta > 0 ? qMax(0, currentIndex() - 1) : qMin(count() - 1, currentIndex() + 1));
+    event->accept();
+  }
+
+ private:
+  void choose(int index) {
+    typed_.clear();
+    if (index >= 0 && index < count()) setCurrentIndex(index);
+  }
+
+  void search(const QString& typed) {
+    typed_ = typed;
+    if (typed_.isEmpty()) {
+      setCurrentIndex(opened_);
+      return;
+    }
+    for (int i = 0; i < count(); ++i)
+      if (itemText(i).startsWith(typed_, Qt::CaseInsensitive)) {
+        setCurrentIndex(i);
+        return;
+      }
+    // no entry: the text stands in the box as typed
+    setPlaceholderText(typed_);
+    setCurrentIndex(-1);
+  }
+
+  int opened_ = -1;
+  QString typed_;  // typed since the edit began, or since the last move through the entries
+};
 
 class FlexDelegate : public QStyledItemDelegate {
  public:
@@ -61,10 +152,10 @@ class FlexDelegate : public QStyledItemDelegate {
       grid_->editorOpened(editor);
       return editor;
     }
-    auto* combo = new QComboBox(parent);
+    auto* combo = new ListEditor(parent);
     grid_->editorOpened(combo);
     combo->addItems(list.split(u'|'));
-    // a pick from the list ends the edit
+    // a pick from the open list ends the edit (the keys on the editor itself never pick)
     auto* self = const_cast<FlexDelegate*>(this);
     connect(combo, &QComboBox::activated, self, [self, combo] {
       emit self->commitData(combo);
@@ -84,8 +175,8 @@ class FlexDelegate : public QStyledItemDelegate {
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      combo->setCurrentIndex(combo->findText(index.data().toString()));
+    if (auto* list = dynamic_cast<ListEditor*>(editor)) {
+      list->start(list->findText(index.data().toString()));
       return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -93,9 +184,14 @@ class FlexDelegate : public QStyledItemDelegate {
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
     QString text;
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-      text = combo->currentText();
-    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+    if (auto* list = dynamic_cast<ListEditor*>(editor)) {
+      // a typed text that begins no entry changes nothing
+      if (list->currentIndex() < 0) {
+        grid_->refuseEdit();
+        return;
+      }
+      text = list->currentText();
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor))
       text = line->text();
     else
       return;

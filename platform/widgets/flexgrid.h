@@ -6,7 +6,10 @@
 // the text typed passes ValidateEdit (which may refuse it: the cell keeps its text) and the
 // edit ends in AfterEdit once the cell's editor has closed; texts set by code raise none of
 // them. Keys: typing or F2 starts an edit of the current cell, Enter takes the text, Tab takes
-// it and goes on to edit the next cell (Shift+Tab the one before), Escape drops it.
+// it and goes on to edit the next cell (Shift+Tab the one before), Escape drops it. A column
+// with a list is edited as a spreadsheet's list cell: typing searches the list, the arrows
+// move through it, Alt+Down or F4 opens it, and only Enter, Tab or a pick from the open list
+// takes an entry; a typed text that begins no entry leaves the cell as it was.
 #include "platform/grid.h"
 
 #include <QHash>
@@ -100,6 +103,9 @@ class FlexGrid : public QTableWidget, public Grid {
   // The editor's text goes into the cell unless ValidateEdit refuses it; AfterEdit follows
   // when the editor has closed.
   void commitEdit(int row, int col, const QString& text);
+  // The editor has no text to give (a list editor whose typed text begins no entry): the edit
+  // ends as one whose text ValidateEdit refused.
+  void refuseEdit() { refused_ = true; }
   // The editor just made for a cell.
   void editorOpened(QWidget* editor) { openEditor_ = editor; }
 

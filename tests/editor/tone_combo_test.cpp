@@ -183,6 +183,10 @@ TEST_F(ChannelGridTest, LooksRightWithTheToneComboOpen) {
   // an option cell's list and a frequency being typed
   clickCell(grid(), 1, 5);
   testing_support::screenshot(*w, QStringLiteral("channel_grid_option_editor"));
+  // a typed text that begins no entry stands in the list editor as typed
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mid"));
+  EXPECT_EQ(testing_support::openCellEditor<QComboBox>(grid())->currentIndex(), -1);
+  testing_support::screenshot(*w, QStringLiteral("channel_grid_option_no_entry"));
   clickCell(grid(), 7, 1);
   testing_support::screenshot(*w, QStringLiteral("channel_grid_frequency_editor"));
   EXPECT_TRUE(grid().isEditing());

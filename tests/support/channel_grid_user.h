@@ -19,9 +19,15 @@ inline void settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed editors
 }
 
-// A key pressed where the keyboard is (the focus widget).
+// Where the keyboard is: an open drop-down list, else the focus widget.
+inline QWidget* keyboardWidget() {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+  return QApplication::focusWidget();
+}
+
+// A key pressed where the keyboard is.
 inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* at = QApplication::focusWidget();
+  QWidget* at = keyboardWidget();
   ASSERT_NE(at, nullptr) << "no widget has the keyboard";
   QTest::keyClick(at, key, modifiers);
   settle();
@@ -31,7 +37,7 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 // takes the others.
 inline void typeKeys(const QString& text) {
   for (const QChar c : text) {
-    QWidget* at = QApplication::focusWidget();
+    QWidget* at = keyboardWidget();
     ASSERT_NE(at, nullptr) << "no widget has the keyboard";
     QTest::keyClicks(at, QString(c));
     settle();
