@@ -11,9 +11,8 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <optional>
+#include <functional>
 
 namespace pictures {
 namespace {
@@ -144,6 +143,68 @@ void drawPicture(QPainter& p, int n) {
   }
 }
 
+// An icon of square pixmaps in the sizes given, each drawn when it is first asked for: a window
+// system or a toolbar that never asks for a size never draws it. A drawn size is given as a set
+// of all the pixmaps gives it; any other request (another size, another mode or state) goes to
+// that whole set, made at the first such request.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  DrawnIconEngine(QList<int> sizes, std::function<QPixmap(int size)> draw)
+      : sizes_(std::move(sizes)), draw_(std::move(draw)), drawn_(sizes_.size()) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    // as a set of pixmaps paints: the pixmap for the rectangle's size in device pixels
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (drawnSize(size, mode, state) >= 0) return size;
+    return set().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    if (const qsizetype n = drawnSize(size, mode, state); n >= 0) {
+      QPixmap& drawn = drawn_[n];
+      if (drawn.isNull()) drawn = draw_(size.width());
+      return drawn;
+    }
+    return set().pixmap(scale > 1.0 ? size / scale : size, std::max<qreal>(scale, 1.0), mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> sizes;
+    if (mode == QIcon::Normal && state == QIcon::Off)
+      for (int size : sizes_) sizes << QSize(size, size);
+    return sizes;
+  }
+  QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+ private:
+  // The index of a size asked for as it is drawn, -1 for any other request.
+  qsizetype drawnSize(const QSize& size, QIcon::Mode mode, QIcon::State state) const {
+    if (mode != QIcon::Normal || state != QIcon::Off || size.width() != size.height()) return -1;
+    return sizes_.indexOf(size.width());
+  }
+  const QIcon& set() {
+    if (set_.isNull())
+      for (qsizetype n = 0; n < sizes_.size(); ++n)
+        set_.addPixmap(drawn_[n].isNull() ? draw_(sizes_[n]) : drawn_[n]);
+    return set_;
+  }
+
+  QList<int> sizes_;
+  std::function<QPixmap(int)> draw_;
+  QList<QPixmap> drawn_;
+  QIcon set_;
+};
+
+QIcon DrawnIcon(QList<int> sizes, std::function<QPixmap(int size)> draw) {
+  return QIcon(new DrawnIconEngine(std::move(sizes), std::move(draw)));
+}
+
 QPixmap pictureAt(int n, int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -157,9 +218,7 @@ QPixmap pictureAt(int n, int size) {
 }  // namespace
 
 QIcon ToolbarPicture(int n) {
-  QIcon icon;
-  for (int size : {16, 24, 32}) icon.addPixmap(pictureAt(n, size));
-  return icon;
+  return DrawnIcon({16, 24, 32}, [n](int size) { return pictureAt(n, size); });
 }
 
 QImage ProgramIconImage(int size) {
@@ -195,72 +254,9 @@ QImage ProgramIconImage(int size) {
   return image;
 }
 
-namespace {
-
-constexpr std::array<int, 7> kProgramIconSizes{16, 24, 32, 48, 64, 128, 256};
-
-// The program's icon as the set of its drawn sizes.
-QIcon programIconSet() {
-  QIcon icon;
-  for (int size : kProgramIconSizes) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-  return icon;
+QIcon ProgramIcon() {
+  return DrawnIcon({16, 24, 32, 48, 64, 128, 256}, [](int size) { return QPixmap::fromImage(ProgramIconImage(size)); });
 }
-
-// The same icon, each size drawn when it is first asked for: a window system that shows no
-// icon never draws one. A drawn size is given as the set gives it; any other request (another
-// size, another mode or state) goes to the whole set, made at the first such request.
-class ProgramIconEngine : public QIconEngine {
- public:
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    // as a set of pixmaps paints: the pixmap for the rectangle's size in device pixels
-    const QPaintDevice* device = painter->device();
-    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    if (drawnSize(size, mode, state)) return size;
-    return set().actualSize(size, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    if (const auto n = drawnSize(size, mode, state)) {
-      QPixmap& drawn = drawn_.at(*n);
-      if (drawn.isNull()) drawn = QPixmap::fromImage(ProgramIconImage(size.width()));
-      return drawn;
-    }
-    return set().pixmap(scale > 1.0 ? size / scale : size, std::max<qreal>(scale, 1.0), mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    QList<QSize> sizes;
-    if (mode == QIcon::Normal && state == QIcon::Off)
-      for (int size : kProgramIconSizes) sizes << QSize(size, size);
-    return sizes;
-  }
-  QString key() const override { return QStringLiteral("ProgramIconEngine"); }
-  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
-
- private:
-  // The index of a drawn size asked for as it was drawn.
-  static std::optional<std::size_t> drawnSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    if (mode != QIcon::Normal || state != QIcon::Off || size.width() != size.height()) return std::nullopt;
-    const auto it = std::find(kProgramIconSizes.begin(), kProgramIconSizes.end(), size.width());
-    if (it == kProgramIconSizes.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - kProgramIconSizes.begin());
-  }
-  const QIcon& set() {
-    if (set_.isNull()) set_ = programIconSet();
-    return set_;
-  }
-
-  std::array<QPixmap, kProgramIconSizes.size()> drawn_;
-  QIcon set_;
-};
-
-}  // namespace
-
-QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 QImage SplashPicture(int language) {
   QImage image(230, 70, QImage::Format_RGB32);

@@ -7,7 +7,8 @@
 namespace pictures {
 
 // Toolbar picture n of the main window's image list: 1 New, 2 Open, 3 Save, 4 Read,
-// 5 Write, 6 Port, 7 Exit (16 x 16, with a sharper copy for dense screens).
+// 5 Write, 6 Port, 7 Exit (16 x 16, with sharper copies of 24 and 32 for dense screens; each
+// size drawn when it is first asked for, as the program's icon).
 QIcon ToolbarPicture(int n);
 
 // The program's icon, size x size pixels: a hand-held radio on a blue tile. The same drawing

@@ -110,7 +110,8 @@ TEST_F(Commands, ToolbarButtonsRunTheirKeys) {
 namespace {
 
 // The program's icon draws a size when it is first asked for, and gives what the set of all
-// its drawn sizes gives: the same pixels for every size, mode and state, drawn sizes or not.
+// its drawn sizes gives: the same pixels for every size, mode and state, drawn sizes or not
+// (the toolbar's pictures are icons of the same kind).
 TEST(ProgramIcon, GivesWhatTheSetOfItsDrawnSizesGives) {
   QIcon set;
   for (int size : {16, 24, 32, 48, 64, 128, 256}) set.addPixmap(QPixmap::fromImage(pictures::ProgramIconImage(size)));
@@ -139,6 +140,8 @@ TEST(ProgramIcon, GivesWhatTheSetOfItsDrawnSizesGives) {
       }
   // a wide rectangle
   EXPECT_EQ(icon.pixmap(QSize(64, 32)).toImage(), set.pixmap(QSize(64, 32)).toImage());
+  // the toolbar's pictures are drawn the same way, in their three sizes
+  EXPECT_EQ(pictures::ToolbarPicture(4).availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
 }
 
 }  // namespace
