@@ -20,6 +20,10 @@ TEST(ErrorReport, TheNoticeWindowListsReportsAndTakesNewOnes) {
   EXPECT_EQ(w.listShowErr->item(reported - 1)->text(), QStringLiteral("modCommun->OpenCom"));
   modShowErr::ShowErrInfo(QStringLiteral("mdifrmMain->mnuShowErr_Click"));
   EXPECT_EQ(w.listShowErr->count(), reported + 1);
+  // a notice shows as it is told
+  modShowErr::ShowNotice(QStringLiteral("The firmware was not updated.\nwhy"));
+  ASSERT_EQ(w.listShowErr->count(), reported + 2);
+  EXPECT_EQ(w.listShowErr->item(reported + 1)->text(), QStringLiteral("The firmware was not updated.\nwhy"));
   // the list lies inside the window
   EXPECT_TRUE(w.rect().contains(w.listShowErr->geometry()));
   testing_support::screenshot(w, QStringLiteral("notice"));
