@@ -318,10 +318,11 @@ void frmAdjMode::cmdWrite_Click() {
     modShowErr::Trap(location("cmdWrite_Click"), [&] { notUpdated = modWholeRadio::Write().firmwareNotUpdated; });
   });
   if (!notUpdated) return;
-  // The data pages went out without the firmware update that was due: told in the link's status
-  // and the notice list, where no box waits for an answer, so an auto-write batch goes on.
+  // The data pages went out without the firmware update that was due: told in the service
+  // window's status line, where this window's transfers show, and in the notice list, where no
+  // box waits for an answer, so an auto-write batch goes on.
   const QString text = modWholeRadio::FirmwareNotUpdatedText(*notUpdated);
-  modCommun::ShowComStatus(text);
+  if (frmMain* service = frmMain::ifLoaded()) service->lblComStatus->setText(text);
   modShowErr::ShowNotice(text);
 }
 

@@ -104,8 +104,8 @@ class frmAdjMode : public QWidget, public platform::Form<frmAdjMode> {
   // ---- handlers
   // The whole-radio read and write, each one transfer: they start nothing while a transfer
   // runs. The outcome is left in gintComErr. A write that sent the data pages without the
-  // firmware update that was due says so, in the UI language, as the link's status text (the
-  // service window's lblComStatus) and in the notice list; no box stops an auto-write batch.
+  // firmware update that was due says so, in the UI language, in the service window's status
+  // line (lblComStatus) and the notice list; no box stops an auto-write batch.
   void cmdRead_Click();
   void cmdWrite_Click();
   void optRwSort_Click(int index);

@@ -183,8 +183,8 @@ TEST_F(AlignmentWindow, AFirmwareLoadWithoutAlignmentDataSendsTheLoadedPageSixty
 }
 
 // A radio due for a firmware update that cannot be made (no version file): each write of an
-// auto-write batch sends the data pages and says so in the link's status line and the notice
-// list, in the UI language, with the model, version and reason; no box waits for an answer, so
+// auto-write batch sends the data pages and says so in the service window's status line and the
+// notice list, in the UI language, with the model, version and reason; no box waits for an answer, so
 // the next tick writes the next radio.
 TEST_F(AlignmentWindow, AnAutoWriteBatchTellsEachSkippedFirmwareUpdateAndGoesOn) {
   radio.setStamp(QByteArray::fromHex("1039076876"));  // older than version 10 of model 118
