@@ -81,12 +81,12 @@ QByteArray withSection(const QByteArray& file, const QByteArray& section, const 
   return out;
 }
 
-// The output file as it is (empty when there is none); a file that is there but cannot be
-// read is never replaced.
+// The output file as it is (empty when there is none). A file that is there but cannot be read
+// whole, within kOutputFileMaxBytes, is never replaced.
 QByteArray existingOutput(const QString& path) {
   QByteArray bytes;
   platform::files::Refusal refusal;
-  if (platform::files::readWhole(path, bytes, &refusal)) return bytes;
+  if (platform::files::readWhole(path, bytes, &refusal, kOutputFileMaxBytes)) return bytes;
   if (refusal.kind == platform::files::Refusal::Missing) return QByteArray();
   throw OutputRefused(refusal);
 }

@@ -291,10 +291,11 @@ TEST_F(SoftConvert, AFifoAsInputIsRefusedAtOnce) {
   EXPECT_FALSE(QFileInfo::exists(output));
 }
 
-// An output file that is there but cannot be read (a FIFO, one the user may not read, one whose
-// opening fails otherwise) is left exactly as it is, at once, and the page says why in the UI
-// language; nothing is opened.
+// An output file that is there but cannot be read whole within its bound (a FIFO, a sparse file
+// of 300 MB, one the user may not read, one whose opening fails otherwise) is left exactly as
+// it is, at once, and the page says why in the UI language; nothing is opened.
 TEST_F(SoftConvert, AnOutputFileThatCannotBeReadIsLeftAsItIs) {
+  const qint64 size = 300LL << 20;
   const char* headings[] = {"软件转化没有保存，输出文件保持原样：\n", "軟體轉化沒有儲存，輸出檔案保持原樣：\n",
                             "The conversion was not saved; its output file was left as it is:\n"};
   const auto state = [this] {
@@ -304,11 +305,11 @@ TEST_F(SoftConvert, AnOutputFileThatCannotBeReadIsLeftAsItIs) {
                                   st.st_mtim.tv_nsec};
   };
   // A missing output file is no refusal: a new one is made.
-  testing_support::forEachRefusal({testing_support::FileRefusal::Missing, testing_support::FileRefusal::TooLarge},
-                                  [&](testing_support::FileRefusal kind, int language) {
+  testing_support::forEachRefusal({testing_support::FileRefusal::Missing}, [&](testing_support::FileRefusal kind,
+                                                                               int language) {
     gintLanguage = static_cast<std::int16_t>(language);
     modSoftFace::InitSoftFaceStr();
-    testing_support::RefusedFile refused(kind, output, "[Keep]\nx=1\n");
+    testing_support::RefusedFile refused(kind, output, "[Keep]\nx=1\n", size);
     ASSERT_TRUE(refused.made());
     const auto before = state();
     testing_support::clearAnswers();
@@ -320,11 +321,17 @@ TEST_F(SoftConvert, AnOutputFileThatCannotBeReadIsLeftAsItIs) {
     EXPECT_LT(clock.elapsed(), 2500) << "the conversion waited on its output file";
     EXPECT_EQ(testing_support::answeredMessages(),
               QStringList{QString::fromUtf8(headings[language - 1]) + output + u'\n' +
-                          testing_support::reasonText(kind, language)});
+                          testing_support::reasonText(kind, language, size, modSoftConvert::kOutputFileMaxBytes)});
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_EQ(boxes(p), QStringList({"103A076876", "10", "7", "118"}));
   });
+  // An output of the largest size taken is replaced as usual: its other sections stay.
+  ASSERT_TRUE(writeFile(output, "[Keep]\nx=1\n"));
+  ASSERT_TRUE(QFile(output).resize(modSoftConvert::kOutputFileMaxBytes));
+  ASSERT_TRUE(modSoftConvert::Convert(fixture("small.hex"), output).ok());
+  EXPECT_TRUE(readFile(output).startsWith("[Keep]\nx=1\n"));
+  EXPECT_TRUE(readFile(output).endsWith(readFile(fixture("small_converted.txt"))));
 }
 
 TEST_F(SoftConvert, AResultThatCannotBeOpenedIsNamedInAMessage) {
