@@ -120,11 +120,14 @@ void WriteDatFile(const QString& path) {
     throw platform::RuntimeError(QStringLiteral("cannot write the data file ") + why);
 }
 
-void ReadDatFile(const QString& path) {
+void ReadDatFile(const QString& path, platform::files::Refusal* refusal) {
   QFile in;
-  QString why;
-  if (!platform::files::openForReading(in, path, &why))
-    throw platform::RuntimeError(QStringLiteral("cannot open the data file ") + why);
+  platform::files::Refusal refused;
+  const bool opened = platform::files::openForReading(in, path, &refused);
+  if (refusal) *refusal = refused;
+  if (!opened)
+    throw platform::RuntimeError(QStringLiteral("cannot open the data file ") +
+                                 platform::files::describe(path, refused));
   const QByteArray file = in.read(kDatFileSize);
   in.close();
   if (file.size() < kDatFileSize)

@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace platform::files {
 namespace {
@@ -19,7 +22,7 @@ bool fail(QString* why, const QString& path, const QString& reason) {
   return false;
 }
 
-Refusal refusalOf(int error) {
+Refusal::Kind kindOf(int error) {
   switch (error) {
     case EACCES:
     case EPERM: return Refusal::NoPermission;
@@ -34,46 +37,83 @@ QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(err
 
 QString notRegular() { return QStringLiteral("not a regular file"); }
 
+bool refuse(Refusal* refusal, Refusal made) {
+  if (refusal) *refusal = std::move(made);
+  return false;
+}
+
+Refusal refusalOf(Refusal::Kind kind, const QString& system = QString()) {
+  Refusal made;
+  made.kind = kind;
+  made.system = system;
+  return made;
+}
+
+Refusal tooLarge(qint64 size, qint64 limit) {
+  Refusal made = refusalOf(Refusal::TooLarge);
+  made.size = size;
+  made.limit = limit;
+  return made;
+}
+
 }  // namespace
+
+QString describe(const QString& path, const Refusal& refusal) {
+  switch (refusal.kind) {
+    case Refusal::None: return path;
+    case Refusal::NotRegular: return path + QStringLiteral(": ") + notRegular();
+    case Refusal::TooLarge:
+      return path + QStringLiteral(": too large (%1 bytes; at most %2)").arg(refusal.size).arg(refusal.limit);
+    default: return path + QStringLiteral(": ") + refusal.system;
+  }
+}
 
 bool isNonRegular(const QString& path) {
   struct stat st{};
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool openForReading(QFile& file, const QString& path, QString* why, Refusal* refusal,
-                    qint64 maxBytes) {
-  const auto refuse = [&](Refusal kind, const QString& reason) {
-    if (refusal) *refusal = kind;
-    return fail(why, path, reason);
-  };
-  if (refusal) *refusal = Refusal::None;
+bool openForReading(QFile& file, const QString& path, Refusal* refusal, qint64 maxBytes) {
+  if (refusal) *refusal = Refusal{};
   // Looked at before opening, so that no device is opened just to be refused; and again on
   // the open descriptor, since the name may have changed meanwhile. O_NONBLOCK keeps the open
   // of a FIFO from waiting for a writer.
-  if (isNonRegular(path)) return refuse(Refusal::NotRegular, notRegular());
+  if (isNonRegular(path)) return refuse(refusal, refusalOf(Refusal::NotRegular));
   const int fd = ::open(QFile::encodeName(path).constData(),
                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    return refuse(refusalOf(error), systemError(error));
+    return refuse(refusal, refusalOf(kindOf(error), systemError(error)));
   }
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return refuse(Refusal::NotRegular, notRegular());
+    return refuse(refusal, refusalOf(Refusal::NotRegular));
   }
   if (maxBytes >= 0 && st.st_size > maxBytes) {
     ::close(fd);
-    return refuse(Refusal::Other,
-                  QStringLiteral("too large (%1 bytes; at most %2)").arg(st.st_size).arg(maxBytes));
+    return refuse(refusal, tooLarge(st.st_size, maxBytes));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   file.setFileName(path);
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return refuse(Refusal::Other, file.errorString());
+    return refuse(refusal, refusalOf(Refusal::Other, file.errorString()));
   }
+  return true;
+}
+
+bool readWhole(const QString& path, QByteArray& bytes, Refusal* refusal, qint64 maxBytes) {
+  bytes.clear();
+  QFile file;
+  if (!openForReading(file, path, refusal, maxBytes)) return false;
+  // One byte past the bound shows a file that grew after it was looked at.
+  QByteArray read = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return refuse(refusal, refusalOf(Refusal::Other, file.errorString()));
+  if (maxBytes >= 0 && read.size() > maxBytes)
+    return refuse(refusal, tooLarge(std::max<qint64>(read.size(), file.size()), maxBytes));
+  bytes = std::move(read);
   return true;
 }
 

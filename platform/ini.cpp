@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
+
 namespace platform::ini {
 namespace {
 
@@ -105,14 +107,14 @@ const ParsedFile* load(const QString& path) {
   auto it = gCache.find(path);
   if (it != gCache.end() && it->modified == info.lastModified() && it->size == info.size())
     return &*it;
-  QFile f;
-  QString why;
-  if (!files::openForReading(f, path, &why)) {
-    refuse(path, why);
+  QByteArray content;
+  files::Refusal refusal;
+  if (!files::readWhole(path, content, &refusal)) {
+    refuse(path, files::describe(path, refusal));
     return nullptr;
   }
   gRefused.remove(path);
-  ParsedFile pf = parseBytes(f.readAll());
+  ParsedFile pf = parseBytes(content);
   pf.modified = info.lastModified();
   pf.size = info.size();
   return &*gCache.insert(path, std::move(pf));
@@ -130,6 +132,19 @@ QByteArray lineEnd(const QByteArray& raw) {
 QString cut(const QString& text, int size) {
   if (size <= 1) return {};
   return text.left(size - 1);
+}
+
+// [section] key of a parsed text (none: no file), by the reading rules above.
+QString lookUp(const ParsedFile* pf, const QString& section, const QString& key, const QString& defaultValue,
+               int size) {
+  if (pf) {
+    const auto sec = pf->lookup.constFind(section.trimmed().toLower());
+    if (sec != pf->lookup.cend()) {
+      const auto val = sec->constFind(key.trimmed().toLower());
+      if (val != sec->cend()) return cut(*val, size);
+    }
+  }
+  return cut(defaultValue.trimmed(), size);
 }
 
 }  // namespace
@@ -151,18 +166,19 @@ bool validValue(const QString& value) {
 
 void forgetCachedFiles() { gCache.clear(); }
 
-void forgetCachedFile(const QString& file) { gCache.remove(file); }
-
 QString readString(const QString& file, const QString& section, const QString& key,
                    const QString& defaultValue, int size) {
-  if (const ParsedFile* pf = load(file)) {
-    const auto sec = pf->lookup.constFind(section.trimmed().toLower());
-    if (sec != pf->lookup.cend()) {
-      const auto val = sec->constFind(key.trimmed().toLower());
-      if (val != sec->cend()) return cut(*val, size);
-    }
-  }
-  return cut(defaultValue.trimmed(), size);
+  return lookUp(load(file), section, key, defaultValue, size);
+}
+
+struct Text::Parsed : ParsedFile {};
+
+Text::Text(const QByteArray& content) : parsed_(std::make_unique<Parsed>(Parsed{parseBytes(content)})) {}
+
+Text::~Text() = default;
+
+QString Text::readString(const QString& section, const QString& key, const QString& defaultValue, int size) const {
+  return lookUp(parsed_.get(), section, key, defaultValue, size);
 }
 
 bool writeString(const QString& file, const QString& section, const QString& key,
