@@ -449,6 +449,10 @@ constexpr SoftFaceRow kRows[] = {
           "It is not a regular file but a folder, a pipe or a device."},
     {978, "您没有读取此文件的权限。", "您沒有讀取此檔案的權限。", "You have no permission to read it."},
     {979, "文件不存在。", "檔案不存在。", "It does not exist."},
+    // A print of the channel list failed: where it went and why; the printer's failure.
+    {980, "无法打印信道信息：\n%1\n%2", "無法列印通道資訊：\n%1\n%2",
+          "The channel list could not be printed:\n%1\n%2"},
+    {981, "打印机报告了错误。", "印表機回報了錯誤。", "The printer reported an error."},
     // The whole-radio write: a firmware update that was due could not be made.
     {982, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 %1 版本 %2 的可用固件文件。\n%3",
           "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 %1 版本 %2 的可用韌體檔案。\n%3",

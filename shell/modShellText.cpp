@@ -3,6 +3,14 @@
 #include "core/program.h"
 
 namespace modShellText {
+namespace {
+
+// The system's text of a file failure: platform::files puts the path before it.
+QString withoutPath(const QString& path, const QString& why) {
+  return why.startsWith(path + QStringLiteral(": ")) ? why.mid(path.size() + 2) : why;
+}
+
+}  // namespace
 
 QString StartFailed(const QString& detail) { return softFace(kStartFailed).arg(detail); }
 QString HelpNotOpened(const QString& path) { return softFace(kHelpNotOpened).arg(path); }
@@ -18,12 +26,15 @@ QString FileNotOpened(const QString& path, platform::files::Refusal refusal, con
     case Refusal::NotRegular: reason = softFace(kFileNotRegular); break;
     case Refusal::NoPermission: reason = softFace(kFileNoPermission); break;
     case Refusal::Missing: reason = softFace(kFileMissing); break;
-    default:
-      // the system's text follows the path in why
-      reason = why.startsWith(path + QStringLiteral(": ")) ? why.mid(path.size() + 2) : why;
-      break;
+    default: reason = withoutPath(path, why); break;
   }
   return softFace(kFileNotOpened).arg(path, reason);
 }
+
+QString PrintFailed(const QString& target, const QString& why) {
+  return softFace(kPrintFailed).arg(target, withoutPath(target, why));
+}
+
+QString PrinterFailed() { return softFace(kPrinterFailed); }
 
 }  // namespace modShellText

@@ -26,4 +26,10 @@ QString ExitWhileBusy();
 // text, why, for a reason without a text of its own).
 QString FileNotOpened(const QString& path, platform::files::Refusal refusal, const QString& why);
 
+// A print of the channel list failed: the file or printer it went to and why (a reason that
+// begins with the target, as platform::files gives it, without it).
+QString PrintFailed(const QString& target, const QString& why);
+// Why a print failed when the printer gave no reason of its own.
+QString PrinterFailed();
+
 }  // namespace modShellText
