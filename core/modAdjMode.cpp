@@ -114,10 +114,11 @@ void WriteDatFile(const QString& path) {
     file[kKeyOffset + 2 * a + 1] = static_cast<char>(keys[2].draw[a]);
   }
 
-  QString why;
-  if (!platform::files::saveWhole(path, file, &why,
+  platform::files::Refusal failure;
+  if (!platform::files::saveWhole(path, file, &failure,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    throw platform::RuntimeError(QStringLiteral("cannot write the data file ") + why);
+    throw platform::RuntimeError(QStringLiteral("cannot write the data file ") +
+                                 platform::files::describe(path, failure));
 }
 
 void ReadDatFile(const QString& path, platform::files::Refusal* refusal) {

@@ -41,4 +41,13 @@ bool Trap(const QString& location, Body&& body) noexcept {
                               [&](const QString& what) { ShowErrInfo(location, what); });
 }
 
+// The same, and on a failure its text into failure, for a caller that tells the user why.
+template <class Body>
+bool Trap(const QString& location, Body&& body, QString& failure) noexcept {
+  return platform::runTrapped(std::forward<Body>(body), [&](const QString& what) {
+    failure = what;
+    ShowErrInfo(location, what);
+  });
+}
+
 }  // namespace modShowErr

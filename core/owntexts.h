@@ -35,6 +35,10 @@ inline constexpr int kConvertOutputRefused = 985;
 // The whole-radio write sent the data pages without the firmware update that was due (%1 the
 // model, %2 the version, %3 the version file and why it cannot be used).
 inline constexpr int kFirmwareNotUpdated = 982;
+// A print of the channel list failed (%1: the file or the printer, %2: why), and the reason
+// when the printer gave none.
+inline constexpr int kPrintFailed = 980;
+inline constexpr int kPrinterFailed = 981;
 inline constexpr int kCustomBandInvalid = 999;  // %1, %2: the limits typed
 
 }  // namespace owntext

@@ -149,7 +149,9 @@ Result Convert(const QString& input, const QString& output) {
     const QByteArray section =
         SectionText(lines, gvarSoftVerList(model, 0), result.fields.code, result.fields.version, eol);
     QDir().mkpath(QFileInfo(output).absolutePath());
-    if (!platform::files::saveWhole(output, withSection(before, section, eol), &why)) throw Refused(why);
+    platform::files::Refusal failure;
+    if (!platform::files::saveWhole(output, withSection(before, section, eol), &failure))
+      throw Refused(platform::files::describe(output, failure));
   } catch (const Refused& refused) {
     result.error = refused.why;
     result.inputRefused = refused.input;

@@ -17,11 +17,6 @@
 namespace platform::files {
 namespace {
 
-bool fail(QString* why, const QString& path, const QString& reason) {
-  if (why) *why = path + QStringLiteral(": ") + reason;
-  return false;
-}
-
 Refusal::Kind kindOf(int error) {
   switch (error) {
     case EACCES:
@@ -134,20 +129,20 @@ bool makePrivateFolder(const QString& folder) {
   return QFileInfo(clean).isDir();
 }
 
-bool saveWhole(const QString& path, const QByteArray& bytes, QString* why,
+bool saveWhole(const QString& path, const QByteArray& bytes, Refusal* failure,
                QFileDevice::Permissions newFilePermissions) {
-  if (isNonRegular(path)) return fail(why, path, notRegular());
+  if (isNonRegular(path)) return refuse(failure, refusalOf(Refusal::NotRegular));
   const bool isNew = !QFileInfo::exists(path);
   QSaveFile out(path);
   out.setDirectWriteFallback(false);
   // Unbuffered: every write reaches the system at once, so a full disk shows here and not
   // in commit(), which would rename an incomplete temporary file over the old one.
   if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return fail(why, path, out.errorString());
+    return refuse(failure, refusalOf(Refusal::Other, out.errorString()));
   if (isNew && newFilePermissions) out.setPermissions(newFilePermissions);
   const auto abandon = [&](const QString& reason) {
     out.cancelWriting();
-    return fail(why, path, reason);
+    return refuse(failure, refusalOf(Refusal::Other, reason));
   };
   for (qsizetype done = 0; done < bytes.size();) {
     const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
@@ -159,7 +154,7 @@ bool saveWhole(const QString& path, const QByteArray& bytes, QString* why,
   // network file systems): that too must fail before the rename.
   if (::fsync(out.handle()) != 0 && errno != EINVAL && errno != EROFS)
     return abandon(systemError(errno));
-  if (!out.commit()) return fail(why, path, out.errorString());
+  if (!out.commit()) return refuse(failure, refusalOf(Refusal::Other, out.errorString()));
   return true;
 }
 

@@ -56,8 +56,9 @@ bool isNonRegular(const QString& path);
 
 // Replaces or creates path with exactly bytes, as described above. A new file gets
 // newFilePermissions when they are given (an existing one keeps its own). Returns false with
-// the reason in why (when given); the file at path is then as it was.
-bool saveWhole(const QString& path, const QByteArray& bytes, QString* why = nullptr,
+// the reason in failure (when given: NotRegular for something that is no regular file, else
+// Other with the system's words); the file at path is then as it was.
+bool saveWhole(const QString& path, const QByteArray& bytes, Refusal* failure = nullptr,
                QFileDevice::Permissions newFilePermissions = {});
 
 // Makes folder, and every missing folder above it, open to their owner alone (mode 0700);

@@ -238,10 +238,10 @@ bool writeString(const QString& file, const QString& section, const QString& key
 
   // A settings file holds the access codes: one made here is its user's alone; one that
   // exists keeps its mode.
-  QString reason;
-  if (!files::saveWhole(file, pf.raw.join(), &reason,
+  files::Refusal failure;
+  if (!files::saveWhole(file, pf.raw.join(), &failure,
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    return fail(reason);
+    return fail(files::describe(file, failure));
   gCache.remove(file);
   return true;
 }

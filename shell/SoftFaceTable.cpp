@@ -449,17 +449,22 @@ constexpr SoftFaceRow kRows[] = {
           "It is not a regular file but a folder, a pipe or a device."},
     {978, "您没有读取此文件的权限。", "您沒有讀取此檔案的權限。", "You have no permission to read it."},
     {979, "文件不存在。", "檔案不存在。", "It does not exist."},
+    // A print of the channel list failed: where it went and why; the printer's failure.
+    {980, "无法打印信道信息：\n%1\n%2", "無法列印通道資訊：\n%1\n%2",
+          "The channel list could not be printed:\n%1\n%2"},
+    {981, "打印机报告了错误。", "印表機回報了錯誤。", "The printer reported an error."},
+    // The whole-radio write: a firmware update that was due could not be made.
+    {982, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 %1 版本 %2 的可用固件文件。\n%3",
+          "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 %1 版本 %2 的可用韌體檔案。\n%3",
+          "The data were written to the radio, but its firmware was not updated: there is no usable "
+          "firmware file for model %1 version %2.\n%3"},
+    // Why a file was not read: too large, or what the system said.
     {983, "文件太大（%1 字节），此类文件最多 %2 字节。", "檔案太大（%1 位元組），此類檔案最多 %2 位元組。",
           "It is too large (%1 bytes; a file of this kind has at most %2)."},
     {984, "系统报告：%1", "系統回報：%1", "The system reports: %1"},
     // The HEX-to-source conversion: its output file is there but cannot be replaced.
     {985, "软件转化没有保存，输出文件保持原样：\n%1", "軟體轉化沒有儲存，輸出檔案保持原樣：\n%1",
           "The conversion was not saved; its output file was left as it is:\n%1"},
-    // The whole-radio write: a firmware update that was due could not be made.
-    {982, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 %1 版本 %2 的可用固件文件。\n%3",
-          "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 %1 版本 %2 的可用韌體檔案。\n%3",
-          "The data were written to the radio, but its firmware was not updated: there is no usable "
-          "firmware file for model %1 version %2.\n%3"},
 
     // The program's own messages (beyond the designed entries): failures shown where a step
     // once stayed silent.

@@ -51,11 +51,14 @@ QString ChooseSettingsFile(const QString& shipped, const QString& own, bool ship
     platform::files::Refusal refusal;
     QString why;
     bool copied = platform::files::readWhole(shipped, settings, &refusal);
-    if (!copied)
+    if (!copied) {
       why = platform::files::describe(shipped, refusal);
-    else
+    } else {
       copied = platform::files::makePrivateFolder(QFileInfo(own).absolutePath()) &&
-               platform::files::saveWhole(own, settings, &why, QFile::ReadOwner | QFile::WriteOwner);
+               platform::files::saveWhole(own, settings, &refusal, QFile::ReadOwner | QFile::WriteOwner);
+      if (!copied && refusal.kind != platform::files::Refusal::None)
+        why = platform::files::describe(own, refusal);
+    }
     if (!copied) {
       qWarning().noquote() << "settings: could not copy" << shipped << "to" << own
                            << (why.isEmpty() ? QString() : QStringLiteral("(") + why + u')');

@@ -11,4 +11,10 @@ QString RestartFailed() { return softFace(kRestartFailed); }
 QString TemplateNotRead(const QString& path) { return softFace(kTemplateNotRead).arg(path); }
 QString ExitWhileBusy() { return softFace(kExitWhileBusy); }
 
+QString PrintFailed(const QString& target, const QString& why) {
+  return softFace(kPrintFailed).arg(target, why);
+}
+
+QString PrinterFailed() { return softFace(kPrinterFailed); }
+
 }  // namespace modShellText

@@ -22,4 +22,10 @@ QString TemplateNotRead(const QString& path);
 // The exit is refused while a transfer with the radio runs.
 QString ExitWhileBusy();
 
+// A print of the channel list failed: the file or printer it went to and why, in the UI
+// language (modFileText::Reason for a file, PrinterFailed for a printer).
+QString PrintFailed(const QString& target, const QString& why);
+// Why a print failed when the printer gave no reason of its own.
+QString PrinterFailed();
+
 }  // namespace modShellText
