@@ -205,11 +205,12 @@ TEST_F(AlignmentWindow, AnAutoWriteBatchTellsEachSkippedFirmwareUpdateAndGoesOn)
   const struct {
     int language;
     const char* start;
+    const char* missing;  // why the version file cannot be used
   } cases[] = {
-      {1, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 Q64 (118) 版本 10 的可用固件文件。\n"},
-      {2, "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 Q64 (118) 版本 10 的可用韌體檔案。\n"},
+      {1, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 Q64 (118) 版本 10 的可用固件文件。\n", "文件不存在。"},
+      {2, "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 Q64 (118) 版本 10 的可用韌體檔案。\n", "檔案不存在。"},
       {3, "The data were written to the radio, but its firmware was not updated: there is no usable firmware "
-          "file for model Q64 (118) version 10.\n"},
+          "file for model Q64 (118) version 10.\n", "It does not exist."},
   };
   int writes = 0;
   for (const auto& c : cases) {
@@ -223,7 +224,7 @@ TEST_F(AlignmentWindow, AnAutoWriteBatchTellsEachSkippedFirmwareUpdateAndGoesOn)
     const QString told = service.lblComStatus->text();
     EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.start))) << told.toStdString();
     EXPECT_TRUE(told.contains(modFlashSoft::FirmwareFile(118, 10))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QLatin1String("No such file"))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QString::fromUtf8(c.missing))) << told.toStdString();
     ASSERT_EQ(modShowErr::Notices().size(), notices + 1);
     EXPECT_EQ(modShowErr::Notices().last(), told);
     QApplication::processEvents();  // the status line takes the height of its text
