@@ -1,9 +1,8 @@
 #include "core/hexload.h"
 
+#include "core/filetext.h"
 #include "core/image.h"
 #include "platform/files.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <vector>
@@ -80,10 +79,11 @@ QStringList ReadHexFile(const QString& path, QString* why) {
     if (why) *why = reason;
     return QStringList();
   };
-  QFile file;
-  QString cannot;
-  if (!platform::files::openForReading(file, path, &cannot, nullptr, kHexFileMaxBytes)) return refuse(cannot);
-  const QList<QByteArray> raw = file.read(kHexFileMaxBytes).split('\n');
+  QByteArray bytes;
+  platform::files::Refusal refusal;
+  if (!platform::files::readWhole(path, bytes, &refusal, kHexFileMaxBytes))
+    return refuse(modFileText::Refused(path, refusal));
+  const QList<QByteArray> raw = bytes.split('\n');
 
   QStringList lines;
   bool ended = false;

@@ -54,8 +54,9 @@ inline constexpr qint64 kHexFileMaxBytes = 4 * 1024 * 1024;
 // address records (02, 04) only for the first 64 KB; start address records (03, 05) passed;
 // any other type refused; at most 4,001 lines up to and including the end-of-file record,
 // which must come. Gives the lines in upper case up to the end-of-file record, or nothing with
-// the reason in *why (the file and, for a fault in a line, the line's number). Regular files
-// only, at most kHexFileMaxBytes.
+// the reason in *why (the file and, for a fault in a line, the line's number; for a file that
+// was not opened, the file and why in the user's language). Regular files only, at most
+// kHexFileMaxBytes.
 QStringList ReadHexFile(const QString& path, QString* why = nullptr);
 
 // The firmware stamp of a HEX image: characters 10..19 (upper case) of the first line among

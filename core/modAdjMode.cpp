@@ -114,17 +114,21 @@ void WriteDatFile(const QString& path) {
     file[kKeyOffset + 2 * a + 1] = static_cast<char>(keys[2].draw[a]);
   }
 
-  QString why;
-  if (!platform::files::saveWhole(path, file, &why,
+  platform::files::Refusal failure;
+  if (!platform::files::saveWhole(path, file, &failure,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    throw platform::RuntimeError(QStringLiteral("cannot write the data file ") + why);
+    throw platform::RuntimeError(QStringLiteral("cannot write the data file ") +
+                                 platform::files::describe(path, failure));
 }
 
-void ReadDatFile(const QString& path) {
+void ReadDatFile(const QString& path, platform::files::Refusal* refusal) {
   QFile in;
-  QString why;
-  if (!platform::files::openForReading(in, path, &why))
-    throw platform::RuntimeError(QStringLiteral("cannot open the data file ") + why);
+  platform::files::Refusal refused;
+  const bool opened = platform::files::openForReading(in, path, &refused);
+  if (refusal) *refusal = refused;
+  if (!opened)
+    throw platform::RuntimeError(QStringLiteral("cannot open the data file ") +
+                                 platform::files::describe(path, refused));
   const QByteArray file = in.read(kDatFileSize);
   in.close();
   if (file.size() < kDatFileSize)

@@ -12,6 +12,7 @@
 // Neither procedure traps a failure: it throws platform::RuntimeError and the caller's error
 // trap reports it.
 #include "core/image.h"
+#include "platform/files.h"
 
 #include <QString>
 
@@ -27,8 +28,9 @@ inline constexpr int kDatFileSize = 12800;
 // opened for reading only; a file longer than 12,800 bytes loads its first 12,800. A missing or
 // unreadable file, one that is not a regular file (a FIFO, a device, a folder) or one shorter
 // than 12,800 bytes throws and leaves the image unchanged (the callers then show UI text 83,
-// "Wrong file type!"). The other image bytes are never touched.
-void ReadDatFile(const QString& path);
+// "Wrong file type!", or why the file was not opened). A file that was not opened is told in
+// refusal (when given); the file is opened once. The other image bytes are never touched.
+void ReadDatFile(const QString& path, platform::files::Refusal* refusal = nullptr);
 
 // Saves the two data regions of the image as a data file at path: exactly 12,800 bytes, saved
 // whole or not at all (platform::files::saveWhole), so a failed save, a full disk included,

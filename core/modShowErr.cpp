@@ -25,4 +25,10 @@ void ShowErrInfo(const QString& location, const QString& detail) {
   emit notifier().reported(location);
 }
 
+void ShowNotice(const QString& text) {
+  qWarning().noquote() << "notice:" << text;
+  gNotices.append(text);
+  emit notifier().reported(text);
+}
+
 }  // namespace modShowErr

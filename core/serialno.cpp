@@ -1,10 +1,8 @@
 #include "core/serialno.h"
 
-#include "core/modMain.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace modSerialNo {
@@ -12,34 +10,30 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" -- ");
 
-// Whether the file is a regular file (a link to one included) whose bytes are UTF-8 text.
-Refusal check(const QString& path, QString& why) {
-  QFile file;
-  if (!platform::files::openForReading(file, path, &why, nullptr, kMaxFileBytes)) return Refusal::NotReadable;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(file.read(kMaxFileBytes));
-  if (file.error() != QFileDevice::NoError) {
-    why = path + QStringLiteral(": ") + file.errorString();
-    return Refusal::NotReadable;
-  }
-  return utf8.hasError() ? Refusal::NotUtf8 : Refusal::None;
-}
-
 }  // namespace
 
 List Read(const QString& path) {
   List list;
-  list.refusal = check(path, list.why);
-  if (list.refusal != Refusal::None) return list;
+  // Read once, within the bound: what is parsed below is exactly what was looked at, so a file
+  // that grows meanwhile cannot bring more.
+  QByteArray bytes;
+  if (!platform::files::readWhole(path, bytes, &list.file, kMaxFileBytes)) {
+    list.refusal = Refusal::NotReadable;
+    return list;
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  [[maybe_unused]] const QString decoded = utf8(bytes);  // only to learn whether it is UTF-8
+  if (utf8.hasError()) {
+    list.refusal = Refusal::NotUtf8;
+    return list;
+  }
+  const platform::ini::Text text(bytes);
   const QString section = QStringLiteral("SerialNo");
   for (int key = 1; key <= kMaxKeys; ++key) {
-    const QString value =
-        modMain::ReadIniText(section, QString::number(key), QString(), kValueLength + 1, path);
+    const QString value = text.readString(section, QString::number(key), QString(), kValueLength + 1).trimmed();
     if (value.isEmpty()) break;
     list.items << Item(key, value);
   }
-  // The list is all that is kept of the file.
-  platform::ini::forgetCachedFile(path);
   return list;
 }
 

@@ -5,9 +5,12 @@
 //   [SerialNo]
 //   1=SN First
 //   2=SN Second
-// The file is the user's own: it must be a regular file of UTF-8 text of at most 4 MB, it is
-// read through the settings reader only (which keeps nothing of it afterwards), values are cut
-// to 99 characters, and only the first 16 characters of a serial number ever reach the image.
+// The file is the user's own: it must be a regular file of UTF-8 text of at most 4 MB. It is
+// read once, within that bound, and its bytes are parsed by the settings reader's parser
+// (platform::ini::Text), which keeps nothing of it; values are cut to 99 characters, and only
+// the first 16 characters of a serial number ever reach the image.
+#include "platform/files.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
@@ -29,7 +32,7 @@ enum class Refusal {
 
 struct List {
   Refusal refusal = Refusal::None;
-  QString why;  // NotReadable: the file and the reason
+  platform::files::Refusal file;  // NotReadable: why the file was not read
   QStringList items;  // as the list shows them: Item(key, value) for keys 1, 2, ...
 };
 

@@ -2,6 +2,7 @@
 // two-tone grids, and the serial-number import on the hidden panel. The key lists go through
 // the option table (frmChMemOptions.cpp); the phone book and the passwords are in frmChMem.cpp.
 #include "core/chdisplay.h"
+#include "core/filetext.h"
 #include "core/owntexts.h"
 #include "core/optiongrids.h"
 #include "core/program.h"
@@ -76,7 +77,7 @@ void frmChMem::cmdImportSeq_Click() {
     // the list keeps what it held
     const QString text = list.refusal == modSerialNo::Refusal::NotUtf8
                              ? softFace(owntext::kSerialFileNotUtf8).arg(path)
-                             : softFace(owntext::kSerialFileNotRead).arg(list.why);
+                             : softFace(owntext::kSerialFileNotRead).arg(modFileText::Refused(path, list.file));
     QMessageBox(QMessageBox::Warning, softFace(70), text, QMessageBox::Ok, this).exec();
     return;
   }

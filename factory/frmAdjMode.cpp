@@ -38,6 +38,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <optional>
+
 std::int16_t gintAutoWrReadTurn = 0;
 
 namespace {
@@ -311,7 +313,17 @@ void frmAdjMode::cmdRead_Click() {
 }
 
 void frmAdjMode::cmdWrite_Click() {
-  modCommun::RunTransfer([] { modShowErr::Trap(location("cmdWrite_Click"), [] { modWholeRadio::Write(); }); });
+  std::optional<modWholeRadio::FirmwareVersion> notUpdated;
+  modCommun::RunTransfer([&] {
+    modShowErr::Trap(location("cmdWrite_Click"), [&] { notUpdated = modWholeRadio::Write().firmwareNotUpdated; });
+  });
+  if (!notUpdated) return;
+  // The data pages went out without the firmware update that was due: told in the service
+  // window's status line, where this window's transfers show, and in the notice list, where no
+  // box waits for an answer, so an auto-write batch goes on.
+  const QString text = modWholeRadio::FirmwareNotUpdatedText(*notUpdated);
+  if (frmMain* service = frmMain::ifLoaded()) service->lblComStatus->setText(text);
+  modShowErr::ShowNotice(text);
 }
 
 void frmAdjMode::optRwSort_Click(int index) {
@@ -349,8 +361,8 @@ void frmAdjMode::tmrAutoWr_Timer() {
 void frmAdjMode::txtWrInterval_DblClick() {
   bool whole = false;
   const qlonglong typed = txtWrInterval->text().trimmed().toLongLong(&whole);
-  if (whole && typed > kLongestInterval) return;  // too long for the timer: stays in the box, not stored
-  if (!whole || typed < 10) txtWrInterval->setText(kRepairedInterval);
+  // no interval the timer can run (too short, or longer than it counts): the repaired one
+  if (!whole || typed < 10 || typed > kLongestInterval) txtWrInterval->setText(kRepairedInterval);
   modShowErr::Trap(location("txtWrInterval_DblClick"), [this] {
     modMain::WriteIniDat(kConfig, kIntervalKey, txtWrInterval->text().trimmed(), gstrDefFile);
   });

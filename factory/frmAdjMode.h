@@ -103,15 +103,17 @@ class frmAdjMode : public QWidget, public platform::Form<frmAdjMode> {
 
   // ---- handlers
   // The whole-radio read and write, each one transfer: they start nothing while a transfer
-  // runs. The outcome is left in gintComErr.
+  // runs. The outcome is left in gintComErr. A write that sent the data pages without the
+  // firmware update that was due says so, in the UI language, in the service window's status
+  // line (lblComStatus) and the notice list; no box stops an auto-write batch.
   void cmdRead_Click();
   void cmdWrite_Click();
   void optRwSort_Click(int index);
   void chkAutoWr_Click();
   void tmrAutoWr_Timer();
   // Stores the interval in the box under [Config] AutoWrInterval, which the window reads when it
-  // loads: a text that is no whole number of at least 10 ("abc", "-5", "7") becomes "2500"
-  // first; a number above the timer's 32767 ms stays in the box and is not stored.
+  // loads: a text that is no whole number from 10 to the timer's 32767 ms ("abc", "-5", "7",
+  // "32768") becomes "2500" first.
   void txtWrInterval_DblClick();
   void cboPwrAdj_Click(int index);
   void chkBps_Click();

@@ -339,13 +339,6 @@ void frmAdjMore::vsfgGridMenu_AfterEdit(int row, int /*col*/) {
 
 bool frmAdjMore::OpenBehindGate(QWidget* owner) {
   if (!accessgate::Ask(accessgate::Gate::RfChipPage, owner)) return false;
-  frmAdjMore& page = get();
-  if (!page.isVisible() && owner) {
-    page.adjustSize();
-    platform::centreOn(page, *owner);
-  }
-  page.show();
-  page.raise();
-  page.activateWindow();
+  platform::showInFront(get(), owner);
   return true;
 }

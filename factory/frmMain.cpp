@@ -86,16 +86,15 @@ void frmMain::SetOwner(QWidget* owner) { serviceOwner() = owner; }
 void frmMain::OpenBehindGate(QWidget* opener) {
   if (!accessgate::Ask(accessgate::Gate::ServiceWindow, opener)) return;
   frmMain& service = get();
-  QWidget* centre = service.parentWidget() ? service.parentWidget() : opener;
-  if (!service.isVisible() && centre) platform::centreOn(service, *centre);
-  service.show();
-  service.raise();
-  service.activateWindow();
+  platform::showInFront(service, service.parentWidget() ? service.parentWidget() : opener);
 }
 
 // A tool window of its owner: in front of it, no task-bar entry; no minimise button, which would
-// leave it nowhere to be found.
-frmMain::frmMain() : QWidget(serviceOwner(), Qt::Tool | Qt::WindowMaximizeButtonHint) {
+// leave it nowhere to be found. A hint given leaves out every hint not given, so the title bar,
+// its menu and the close box (closing unloads the window) are named with the maximise button.
+frmMain::frmMain()
+    : QWidget(serviceOwner(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                                  Qt::WindowCloseButtonHint) {
   setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next use loads it again
   setWindowTitle(QStringLiteral("Flash / RAM"));
   resize(platform::twipsSize(11055, 9120));

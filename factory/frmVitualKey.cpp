@@ -111,11 +111,7 @@ frmVitualKey::frmVitualKey()
 
 void frmVitualKey::OpenBehindGate(QWidget* owner) {
   if (!accessgate::Ask(accessgate::Gate::Keypad, owner)) return;
-  frmVitualKey& keypad = get();
-  if (!keypad.isVisible() && owner) platform::centreOn(keypad, *owner);
-  keypad.show();
-  keypad.raise();
-  keypad.activateWindow();
+  platform::showInFront(get(), owner);
 }
 
 void frmVitualKey::cmdKeyPf_Click(int index) {

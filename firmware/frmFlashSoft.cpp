@@ -1,5 +1,6 @@
 #include "firmware/frmFlashSoft.h"
 
+#include "core/filetext.h"
 #include "core/hexload.h"
 #include "core/image.h"
 #include "core/modMain.h"
@@ -299,10 +300,15 @@ void frmFlashSoft::cmdSoftConvert_Click() {
     txtSoftCode->setText(result.fields.code);
     if (!result.ok()) {
       qWarning().noquote() << "firmware conversion:" << result.error;
-      // A HEX file refused is told as the HEX load tells it; a result that could not be saved
-      // in the page's own words.
-      message(result.inputRefused ? softFace(owntext::kHexFileRefused).arg(result.error)
-                                  : QStringLiteral("软件转化失败，没有保存：\n") + result.error);
+      // A HEX file refused is told as the HEX load tells it, an output file that is left alone
+      // with why in the user's language; a result that could not be saved in the page's own
+      // words.
+      if (result.inputRefused)
+        message(softFace(owntext::kHexFileRefused).arg(result.error));
+      else if (result.outputRefusal.kind != platform::files::Refusal::None)
+        message(softFace(owntext::kConvertOutputRefused).arg(modFileText::Refused(output, result.outputRefusal)));
+      else
+        message(QStringLiteral("软件转化失败，没有保存：\n") + result.error);
       return;
     }
     // Opened by the desktop's opener, the path as one argument: no shell, no command line.

@@ -8,7 +8,6 @@
 #include "platform/ini.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -29,6 +28,13 @@ class Refused {
   explicit Refused(QString why, bool input = false) : why(std::move(why)), input(input) {}
   QString why;
   bool input;  // the HEX file itself was refused
+};
+
+// The output file that is there and cannot be read, so it is not replaced.
+class OutputRefused {
+ public:
+  explicit OutputRefused(platform::files::Refusal refusal) : refusal(std::move(refusal)) {}
+  platform::files::Refusal refusal;
 };
 
 bool isEndLine(const QString& line) {
@@ -75,14 +81,14 @@ QByteArray withSection(const QByteArray& file, const QByteArray& section, const 
   return out;
 }
 
-// The output file as it is (empty when there is none); a file that is there but cannot be
-// read is never replaced.
+// The output file as it is (empty when there is none). A file that is there but cannot be read
+// whole, within kOutputFileMaxBytes, is never replaced.
 QByteArray existingOutput(const QString& path) {
-  if (!QFileInfo::exists(path)) return QByteArray();
-  QFile file;
-  QString why;
-  if (!platform::files::openForReading(file, path, &why)) throw Refused(why);
-  return file.readAll();
+  QByteArray bytes;
+  platform::files::Refusal refusal;
+  if (platform::files::readWhole(path, bytes, &refusal, kOutputFileMaxBytes)) return bytes;
+  if (refusal.kind == platform::files::Refusal::Missing) return QByteArray();
+  throw OutputRefused(refusal);
 }
 
 QString defaultFolder() {
@@ -143,10 +149,15 @@ Result Convert(const QString& input, const QString& output) {
     const QByteArray section =
         SectionText(lines, gvarSoftVerList(model, 0), result.fields.code, result.fields.version, eol);
     QDir().mkpath(QFileInfo(output).absolutePath());
-    if (!platform::files::saveWhole(output, withSection(before, section, eol), &why)) throw Refused(why);
+    platform::files::Refusal failure;
+    if (!platform::files::saveWhole(output, withSection(before, section, eol), &failure))
+      throw Refused(platform::files::describe(output, failure));
   } catch (const Refused& refused) {
     result.error = refused.why;
     result.inputRefused = refused.input;
+  } catch (const OutputRefused& refused) {
+    result.error = platform::files::describe(output, refused.refusal);
+    result.outputRefusal = refused.refusal;
   }
   return result;
 }

@@ -15,6 +15,8 @@
 // The text is made in memory with the settings writer's rules (key and value trimmed, joined
 // by "="), and the file is saved once, whole or not at all. Each conversion starts from an
 // empty [SoftConvert] section; other sections of an existing file stay as they were.
+#include "platform/files.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,13 +43,23 @@ struct Result {
   QString error;  // why nothing was written; empty when the output file was saved
   bool inputRefused = false;  // the failure is the HEX file's: the reader refused it, or it
                               // has no stamp or a model code outside the table
+  // The output file is there but could not be read (not a regular file, too large, not
+  // readable), so it was left as it is.
+  platform::files::Refusal outputRefusal;
   bool ok() const { return error.isEmpty(); }
 };
+
+// The largest output file read before the new section goes into it. The section of the
+// largest image the HEX reader takes (4,001 lines) is about 330 KB with the usual 16-byte
+// records and about 2.2 MB even with 255-byte records; 4 MB leaves room for what else the
+// user keeps in the file. A larger file is no output of this conversion and is left alone.
+inline constexpr qint64 kOutputFileMaxBytes = 4 * 1024 * 1024;
 
 // Converts the HEX file input into output. The file is read by the one HEX reader
 // (modGridFlash::ReadHexFile), with its rules and limits: what it refuses is not converted.
 // Its data records (type 00) fill gbytSoftConvert (0xA5 where none does); the stamp record
-// must be among the first 5,001 lines, and the model code it names within 100..125. On a
+// must be among the first 5,001 lines, and the model code it names within 100..125. The output
+// file, when there is one, is read within kOutputFileMaxBytes and must be a regular file. On a
 // failure the output file is left as it was (none is made).
 Result Convert(const QString& input, const QString& output);
 

@@ -1,6 +1,8 @@
 #include "link/wholeradio.h"
 
 #include "core/image.h"
+#include "core/owntexts.h"
+#include "core/program.h"
 #include "link/linkevents.h"
 #include "link/linkvalues.h"
 #include "link/modCommun.h"
@@ -167,6 +169,12 @@ WriteResult Write() {
   modCommun::ComWriteFlash(pages);
   if (gintComErr == 0) result.firmwareNotUpdated = std::move(notUpdated);
   return result;
+}
+
+QString FirmwareNotUpdatedText(const FirmwareVersion& firmware) {
+  const QString code = QString::number(firmware.model);
+  const QString model = firmware.modelName.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(firmware.modelName, code);
+  return softFace(owntext::kFirmwareNotUpdated).arg(model, firmware.version, firmware.why).trimmed();
 }
 
 }  // namespace modWholeRadio

@@ -35,11 +35,12 @@ struct FirmwareVersion {
   QString why;        // the version file and why it cannot be used (or the file alone)
 };
 
-// What a write did beyond its outcome in gintComErr.
-struct WriteResult {
+// What a write did beyond its outcome in gintComErr; every caller looks at it.
+struct [[nodiscard]] WriteResult {
   // Set when the data pages were written but a firmware update that was due was not made,
   // since the image did not hold the version chosen (its version file missing or refused, or
-  // the program area changed since the choice). The caller tells the user.
+  // the program area changed since the choice). The caller tells the user
+  // (FirmwareNotUpdatedText).
   std::optional<FirmwareVersion> firmwareNotUpdated;
 };
 
@@ -48,6 +49,11 @@ struct WriteResult {
 // block, then the pages of the write list (and 7..49 when an upgrade is due and the image holds
 // the chosen version), ending with the end-of-write step.
 WriteResult Write();
+
+// What the user is told of a firmware update that was due and not made, in the UI language: the
+// data were written, the firmware was not updated, for which model (its name and code) and
+// version no usable file was found, and why.
+QString FirmwareNotUpdatedText(const FirmwareVersion& firmware);
 
 // The option backup block in page 58: 0xEB00..0xEBFE take the first 255 bytes of the option
 // block (0xEC00..0xECFE), 0xEBFF their check byte (0x69 + their sum) mod 256.

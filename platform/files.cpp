@@ -5,21 +5,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace platform::files {
 namespace {
 
-bool fail(QString* why, const QString& path, const QString& reason) {
-  if (why) *why = path + QStringLiteral(": ") + reason;
-  return false;
-}
-
-Refusal refusalOf(int error) {
+Refusal::Kind kindOf(int error) {
   switch (error) {
     case EACCES:
     case EPERM: return Refusal::NoPermission;
@@ -34,46 +32,83 @@ QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(err
 
 QString notRegular() { return QStringLiteral("not a regular file"); }
 
+bool refuse(Refusal* refusal, Refusal made) {
+  if (refusal) *refusal = std::move(made);
+  return false;
+}
+
+Refusal refusalOf(Refusal::Kind kind, const QString& system = QString()) {
+  Refusal made;
+  made.kind = kind;
+  made.system = system;
+  return made;
+}
+
+Refusal tooLarge(qint64 size, qint64 limit) {
+  Refusal made = refusalOf(Refusal::TooLarge);
+  made.size = size;
+  made.limit = limit;
+  return made;
+}
+
 }  // namespace
+
+QString describe(const QString& path, const Refusal& refusal) {
+  switch (refusal.kind) {
+    case Refusal::None: return path;
+    case Refusal::NotRegular: return path + QStringLiteral(": ") + notRegular();
+    case Refusal::TooLarge:
+      return path + QStringLiteral(": too large (%1 bytes; at most %2)").arg(refusal.size).arg(refusal.limit);
+    default: return path + QStringLiteral(": ") + refusal.system;
+  }
+}
 
 bool isNonRegular(const QString& path) {
   struct stat st{};
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool openForReading(QFile& file, const QString& path, QString* why, Refusal* refusal,
-                    qint64 maxBytes) {
-  const auto refuse = [&](Refusal kind, const QString& reason) {
-    if (refusal) *refusal = kind;
-    return fail(why, path, reason);
-  };
-  if (refusal) *refusal = Refusal::None;
+bool openForReading(QFile& file, const QString& path, Refusal* refusal, qint64 maxBytes) {
+  if (refusal) *refusal = Refusal{};
   // Looked at before opening, so that no device is opened just to be refused; and again on
   // the open descriptor, since the name may have changed meanwhile. O_NONBLOCK keeps the open
   // of a FIFO from waiting for a writer.
-  if (isNonRegular(path)) return refuse(Refusal::NotRegular, notRegular());
+  if (isNonRegular(path)) return refuse(refusal, refusalOf(Refusal::NotRegular));
   const int fd = ::open(QFile::encodeName(path).constData(),
                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    return refuse(refusalOf(error), systemError(error));
+    return refuse(refusal, refusalOf(kindOf(error), systemError(error)));
   }
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return refuse(Refusal::NotRegular, notRegular());
+    return refuse(refusal, refusalOf(Refusal::NotRegular));
   }
   if (maxBytes >= 0 && st.st_size > maxBytes) {
     ::close(fd);
-    return refuse(Refusal::Other,
-                  QStringLiteral("too large (%1 bytes; at most %2)").arg(st.st_size).arg(maxBytes));
+    return refuse(refusal, tooLarge(st.st_size, maxBytes));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   file.setFileName(path);
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return refuse(Refusal::Other, file.errorString());
+    return refuse(refusal, refusalOf(Refusal::Other, file.errorString()));
   }
+  return true;
+}
+
+bool readWhole(const QString& path, QByteArray& bytes, Refusal* refusal, qint64 maxBytes) {
+  bytes.clear();
+  QFile file;
+  if (!openForReading(file, path, refusal, maxBytes)) return false;
+  // One byte past the bound shows a file that grew after it was looked at.
+  QByteArray read = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return refuse(refusal, refusalOf(Refusal::Other, file.errorString()));
+  if (maxBytes >= 0 && read.size() > maxBytes)
+    return refuse(refusal, tooLarge(std::max<qint64>(read.size(), file.size()), maxBytes));
+  bytes = std::move(read);
   return true;
 }
 
@@ -94,20 +129,20 @@ bool makePrivateFolder(const QString& folder) {
   return QFileInfo(clean).isDir();
 }
 
-bool saveWhole(const QString& path, const QByteArray& bytes, QString* why,
+bool saveWhole(const QString& path, const QByteArray& bytes, Refusal* failure,
                QFileDevice::Permissions newFilePermissions) {
-  if (isNonRegular(path)) return fail(why, path, notRegular());
+  if (isNonRegular(path)) return refuse(failure, refusalOf(Refusal::NotRegular));
   const bool isNew = !QFileInfo::exists(path);
   QSaveFile out(path);
   out.setDirectWriteFallback(false);
   // Unbuffered: every write reaches the system at once, so a full disk shows here and not
   // in commit(), which would rename an incomplete temporary file over the old one.
   if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return fail(why, path, out.errorString());
+    return refuse(failure, refusalOf(Refusal::Other, out.errorString()));
   if (isNew && newFilePermissions) out.setPermissions(newFilePermissions);
   const auto abandon = [&](const QString& reason) {
     out.cancelWriting();
-    return fail(why, path, reason);
+    return refuse(failure, refusalOf(Refusal::Other, reason));
   };
   for (qsizetype done = 0; done < bytes.size();) {
     const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
@@ -119,7 +154,7 @@ bool saveWhole(const QString& path, const QByteArray& bytes, QString* why,
   // network file systems): that too must fail before the rename.
   if (::fsync(out.handle()) != 0 && errno != EINVAL && errno != EROFS)
     return abandon(systemError(errno));
-  if (!out.commit()) return fail(why, path, out.errorString());
+  if (!out.commit()) return refuse(failure, refusalOf(Refusal::Other, out.errorString()));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -133,15 +134,15 @@ const ParsedFile* load(const QString& path) {
   }
   auto it = gCache.find(path);
   if (it != gCache.end() && it->stamp == *stamp) return &*it;
-  QFile f;
-  QString why;
-  if (!files::openForReading(f, path, &why)) {
+  QByteArray content;
+  files::Refusal refusal;
+  if (!files::readWhole(path, content, &refusal)) {
     gCache.remove(path);
-    refuse(path, why);
+    refuse(path, files::describe(path, refusal));
     return nullptr;
   }
   gRefused.remove(path);
-  ParsedFile pf = parseBytes(f.readAll());
+  ParsedFile pf = parseBytes(content);
   // (a file changed between the status and the read is read again at the next read)
   pf.stamp = *stamp;
   return &*gCache.insert(path, std::move(pf));
@@ -159,6 +160,19 @@ QByteArray lineEnd(const QByteArray& raw) {
 QString cut(const QString& text, int size) {
   if (size <= 1) return {};
   return text.left(size - 1);
+}
+
+// [section] key of a parsed text (none: no file), by the reading rules above.
+QString lookUp(const ParsedFile* pf, const QString& section, const QString& key, const QString& defaultValue,
+               int size) {
+  if (pf) {
+    const auto sec = pf->lookup.constFind(section.trimmed().toLower());
+    if (sec != pf->lookup.cend()) {
+      const auto val = sec->constFind(key.trimmed().toLower());
+      if (val != sec->cend()) return cut(*val, size);
+    }
+  }
+  return cut(defaultValue.trimmed(), size);
 }
 
 }  // namespace
@@ -180,18 +194,19 @@ bool validValue(const QString& value) {
 
 void forgetCachedFiles() { gCache.clear(); }
 
-void forgetCachedFile(const QString& file) { gCache.remove(file); }
-
 QString readString(const QString& file, const QString& section, const QString& key,
                    const QString& defaultValue, int size) {
-  if (const ParsedFile* pf = load(file)) {
-    const auto sec = pf->lookup.constFind(section.trimmed().toLower());
-    if (sec != pf->lookup.cend()) {
-      const auto val = sec->constFind(key.trimmed().toLower());
-      if (val != sec->cend()) return cut(*val, size);
-    }
-  }
-  return cut(defaultValue.trimmed(), size);
+  return lookUp(load(file), section, key, defaultValue, size);
+}
+
+struct Text::Parsed : ParsedFile {};
+
+Text::Text(const QByteArray& content) : parsed_(std::make_unique<Parsed>(Parsed{parseBytes(content)})) {}
+
+Text::~Text() = default;
+
+QString Text::readString(const QString& section, const QString& key, const QString& defaultValue, int size) const {
+  return lookUp(parsed_.get(), section, key, defaultValue, size);
 }
 
 bool writeString(const QString& file, const QString& section, const QString& key,
@@ -262,10 +277,10 @@ bool writeString(const QString& file, const QString& section, const QString& key
 
   // A settings file holds the access codes: one made here is its user's alone; one that
   // exists keeps its mode.
-  QString reason;
-  if (!files::saveWhole(file, pf.raw.join(), &reason,
+  files::Refusal failure;
+  if (!files::saveWhole(file, pf.raw.join(), &failure,
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    return fail(reason);
+    return fail(files::describe(file, failure));
   // What was written is what the next read finds, unless the file changes meanwhile.
   bool regular = false;
   const std::optional<Stamp> stamp = stampOf(file, &regular);

@@ -17,7 +17,10 @@
 //    files hold access codes), and a file written again keeps its mode.
 // Names and values are UTF-8. A value with a line break, a section name with ']' and a key
 // name with '=' are refused, since they would change the file's structure.
+#include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace platform::ini {
 
@@ -40,8 +43,21 @@ bool validValue(const QString& value);
 // Forgets what was read from files, so the next read looks at the disk again even when a file
 // was replaced within the same instant. Reads notice ordinary changes by themselves.
 void forgetCachedFiles();
-// Forgets what was read from one file: a file read once (an imported list) keeps nothing in
-// memory after its reader is done with it.
-void forgetCachedFile(const QString& file);
+
+// A text of the settings kind that its reader has already read (an imported list, read once
+// within its reader's bound): parsed once by the parser of the settings files and read key by
+// key with readString's rules. Nothing of it is kept beyond the object.
+class Text {
+ public:
+  explicit Text(const QByteArray& content);
+  ~Text();
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+  QString readString(const QString& section, const QString& key, const QString& defaultValue, int size) const;
+
+ private:
+  struct Parsed;
+  std::unique_ptr<const Parsed> parsed_;
+};
 
 }  // namespace platform::ini

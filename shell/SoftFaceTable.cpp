@@ -442,18 +442,29 @@ constexpr SoftFaceRow kRows[] = {
     {973, "%1：正被其他程序使用", "%1：正被其他程式使用", "%1: in use by another program"},
     {974, "%1：不是串口设备", "%1：不是序列埠裝置", "%1: not a serial device"},
     {975, "%1：此端口号没有对应的串口设备", "%1：此埠號沒有對應的序列埠裝置", "%1: no serial device for this number"},
-    // Why a data file was not opened: the file and the reason (one of the next three, or the
-    // system's text).
+    // Why a file was not opened: the file and the reason (one of the texts of each kind of
+    // refusal below, the last one with the system's words).
     {976, "无法打开文件：\n%1\n%2", "無法開啟檔案：\n%1\n%2", "The file could not be opened:\n%1\n%2"},
     {977, "它不是普通文件，而是文件夹、管道或设备。", "它不是一般檔案，而是資料夾、管道或裝置。",
           "It is not a regular file but a folder, a pipe or a device."},
     {978, "您没有读取此文件的权限。", "您沒有讀取此檔案的權限。", "You have no permission to read it."},
     {979, "文件不存在。", "檔案不存在。", "It does not exist."},
+    // A print of the channel list failed: where it went and why; the printer's failure.
+    {980, "无法打印信道信息：\n%1\n%2", "無法列印通道資訊：\n%1\n%2",
+          "The channel list could not be printed:\n%1\n%2"},
+    {981, "打印机报告了错误。", "印表機回報了錯誤。", "The printer reported an error."},
     // The whole-radio write: a firmware update that was due could not be made.
     {982, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 %1 版本 %2 的可用固件文件。\n%3",
           "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 %1 版本 %2 的可用韌體檔案。\n%3",
           "The data were written to the radio, but its firmware was not updated: there is no usable "
           "firmware file for model %1 version %2.\n%3"},
+    // Why a file was not read: too large, or what the system said.
+    {983, "文件太大（%1 字节），此类文件最多 %2 字节。", "檔案太大（%1 位元組），此類檔案最多 %2 位元組。",
+          "It is too large (%1 bytes; a file of this kind has at most %2)."},
+    {984, "系统报告：%1", "系統回報：%1", "The system reports: %1"},
+    // The HEX-to-source conversion: its output file is there but cannot be replaced.
+    {985, "软件转化没有保存，输出文件保持原样：\n%1", "軟體轉化沒有儲存，輸出檔案保持原樣：\n%1",
+          "The conversion was not saved; its output file was left as it is:\n%1"},
 
     // The program's own messages (beyond the designed entries): failures shown where a step
     // once stayed silent.

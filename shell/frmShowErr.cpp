@@ -2,6 +2,7 @@
 
 #include "core/modShowErr.h"
 #include "platform/units.h"
+#include "platform/widgets/placement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,10 +24,11 @@ void frmShowErr::Form_Load() {
   listShowErr->addItems(modShowErr::Notices());
   connect(&modShowErr::notifier(), &modShowErr::Notifier::reported, this,
           [this](const QString& location) { listShowErr->addItem(location); });
-  // centred on the owner (or the screen when there is none)
-  const QRect area = parentWidget() ? parentWidget()->frameGeometry()
-                                    : QApplication::primaryScreen()->availableGeometry();
-  move(area.center() - rect().center());
+  // centred on the owner and wholly on its screen (without an owner, centred on the screen)
+  if (const QWidget* owner = parentWidget())
+    platform::centreOn(*this, *owner);
+  else
+    move(QApplication::primaryScreen()->availableGeometry().center() - rect().center());
   show();
 }
 

@@ -219,6 +219,9 @@ void mdifrmMain::buildToolbar() {
     }
     tlbButtons[static_cast<std::size_t>(i)] = a;
   }
+  // The print key (Ctrl+P) prints from wherever the keyboard is in the window; the menu item
+  // that carries it in the design is hidden.
+  tlbButtons[12]->setShortcut(QKeySequence::Print);
 }
 
 void mdifrmMain::buildStatusBar() {

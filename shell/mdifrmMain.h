@@ -52,6 +52,10 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
   void mnuAboutSoft_Click();
   // Prints the channel list through the print dialog (a printer or a PDF file).
   void mnuPrintFile_Click();
+  // Prints the used channels as the channel grid shows them onto printer; when it names an
+  // output file, that PDF file is replaced whole or not at all. A failed print is an error
+  // whose text says why.
+  void PrintChannelList(QPrinter& printer);
   void mnuShowErr_Click();
   void Help();
 
@@ -124,8 +128,6 @@ class mdifrmMain : public QMainWindow, public platform::Form<mdifrmMain> {
                                      QMessageBox::Icon icon, const QString& title = QString());
   // The open and save dialog of the data files, set up as the file commands want it.
   QString askDataFile(bool save);
-  // Prints the used channels as the channel grid shows them; a failed print is an error.
-  void PrintChannelList(QPrinter& printer);
   // The exit sequence; false when the exit was refused.
   bool queryUnload();
   void closeOtherWindows();

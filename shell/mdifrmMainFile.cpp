@@ -2,13 +2,13 @@
 // shares with the band presets, and the Data folder with the untitled file.
 #include "core/chdisplay.h"
 #include "core/chtable.h"
+#include "core/filetext.h"
 #include "core/image.h"
 #include "core/modAdjMode.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "core/template.h"
 #include "editor/frmChMem.h"
-#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/widgets/filedialog.h"
 #include "shell/mdifrmMain.h"
@@ -17,7 +17,6 @@
 #include "shell/shellvalues.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -42,33 +41,25 @@ void mdifrmMain::NewFile() {
 
 bool mdifrmMain::OpenFile(const QString& strFilePath) {
   bool read = false;
-  QString refused;  // why the file was not opened, in the user's language
+  QString path = strFilePath;
+  // Why the file was not opened (a folder, a FIFO, one the user may not read, a missing one),
+  // told with the reason; a file that is no data file (too short) is told as the wrong type.
+  // Either leaves the image as it was. The file is opened once, by the reader.
+  platform::files::Refusal refusal;
   const bool trapped = !modShowErr::Trap(QStringLiteral("mdifrmMain->OpenFile"), [&] {
-    QString path = strFilePath;
     if (path.isEmpty()) {
       path = askDataFile(false);
       if (path.isEmpty()) return;  // cancelled: nothing changes
     }
-    // A file that cannot be opened (a folder, a FIFO, one the user may not read, a missing
-    // one) is refused with the reason; one that is no data file (too short) as the wrong type.
-    // Either leaves the image as it was.
-    {
-      QFile probe;
-      QString why;
-      platform::files::Refusal refusal{};
-      if (!platform::files::openForReading(probe, path, &why, &refusal)) {
-        refused = modShellText::FileNotOpened(path, refusal, why);
-        throw platform::RuntimeError(why);
-      }
-    }
-    modAdjMode::ReadDatFile(path);
+    modAdjMode::ReadDatFile(path, &refusal);
     modChMem::SoftDisplay();
     gstrDatFile = path;
     ShowDatFilePanel();
     read = true;
   });
   if (trapped)
-    msgBox(refused.isEmpty() ? softFace(83) : refused, QMessageBox::Ok, QMessageBox::Critical);
+    msgBox(refusal.kind != platform::files::Refusal::None ? modFileText::NotOpened(path, refusal) : softFace(83),
+           QMessageBox::Ok, QMessageBox::Critical);
   return read;
 }
 

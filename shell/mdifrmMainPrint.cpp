@@ -1,22 +1,30 @@
 // The print command: the channel list on paper or in a PDF file, through Qt's print dialog.
 // The page shows the channel window's caption, the current data file and the date on top, then
 // one table of the used channels with the columns the channel grid shows, their headings and
-// cell texts as the grid shows them (so in the UI language).
+// cell texts as the grid shows them (so in the UI language). A PDF file is written whole or not
+// at all, and a print that failed is told.
 #include "core/chlayout.h"
 #include "core/chtable.h"
+#include "core/filetext.h"
 #include "core/modShowErr.h"
 #include "core/program.h"
 #include "editor/frmChMem.h"
+#include "platform/files.h"
 #include "platform/widgets/fonts.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modQtTexts.h"
+#include "shell/modShellText.h"
 #include "shell/shellvalues.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -56,6 +64,9 @@ void buildDocument(QTextDocument& doc, const ChannelList& list, QPaintDevice* de
   const QFont font = platform::designFont(gstrFaceFont, 8);
   doc.setDefaultFont(font);
   QTextCursor cursor(&doc);
+  // One edit: the layout runs once at its end, not again for every cell put into the table
+  // (which made the work grow with the square of the rows).
+  cursor.beginEditBlock();
   QTextCharFormat title;
   title.setFontPointSize(12);
   title.setFontWeight(QFont::Bold);
@@ -113,12 +124,31 @@ void buildDocument(QTextDocument& doc, const ChannelList& list, QPaintDevice* de
   for (int c = 0; c < columns; ++c) put(0, c, list.headings[c], heading);
   for (int r = 0; r < list.rows.size(); ++r)
     for (int c = 0; c < columns; ++c) put(r + 1, c, list.rows[r].value(c), plain);
+  cursor.endEditBlock();
+}
+
+// Where a print goes: the PDF file chosen in the dialog, else the printer.
+QString printTarget(const QPrinter& printer) {
+  return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+// Lays the channel list out on the device's own page at its resolution, within the page's
+// margins, and prints it there.
+void printOnto(QPagedPaintDevice& device) {
+  QTextDocument doc;
+  doc.documentLayout()->setPaintDevice(&device);
+  doc.setPageSize(QSizeF(device.width(), device.height()));
+  doc.setDocumentMargin(0);
+  buildDocument(doc, channelList(), &device);
+  doc.print(&device);
 }
 
 }  // namespace
 
 void mdifrmMain::mnuPrintFile_Click() {
-  modShowErr::Trap(QStringLiteral("mdifrmMain->mnuPrintFile_Click"), [this] {
+  QString target;  // where the print goes, once the dialog was accepted
+  QString failure;
+  const bool done = modShowErr::Trap(QStringLiteral("mdifrmMain->mnuPrintFile_Click"), [&] {
     // a tone still being typed is printed as it will be saved
     frmChMem::get().cboGridChCtdcs_LostFocus();
     QPrinter printer(QPrinter::HighResolution);
@@ -127,21 +157,40 @@ void mdifrmMain::mnuPrintFile_Click() {
     printer.setDocName(softFace(382));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    target = printTarget(printer);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto idle = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     PrintChannelList(printer);
-  });
+  }, failure);
+  // a failed print is told with its file or printer and why (the notice list has it too)
+  if (!done && !target.isEmpty())
+    msgBox(modShellText::PrintFailed(target, failure), QMessageBox::Ok, QMessageBox::Critical);
 }
 
 void mdifrmMain::PrintChannelList(QPrinter& printer) {
-  // laid out on the printer's own page at its resolution, within the page's margins
-  QTextDocument doc;
-  doc.documentLayout()->setPaintDevice(&printer);
-  doc.setPageSize(QSizeF(printer.width(), printer.height()));
-  doc.setDocumentMargin(0);
-  buildDocument(doc, channelList(), &printer);
-  doc.print(&printer);
-  if (printer.printerState() == QPrinter::Error) {
-    const QString target =
-        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    throw platform::RuntimeError(QStringLiteral("printing to %1 failed").arg(target));
+  const QString file = printer.outputFileName();
+  if (file.isEmpty()) {
+    printOnto(printer);
+    if (printer.printerState() == QPrinter::Error)
+      throw platform::RuntimeError(modShellText::PrinterFailed());
+    return;
   }
+  // Qt's PDF output does not tell a failed write (a full disk leaves a cut file in place of
+  // an earlier one), so the PDF is made in memory with the printer's settings and then saved
+  // whole or not at all.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setPageRanges(printer.pageRanges());
+    printOnto(writer);
+  }
+  platform::files::Refusal failure;
+  if (!platform::files::saveWhole(file, pdf.data(), &failure))
+    throw platform::RuntimeError(modFileText::Reason(failure));
 }

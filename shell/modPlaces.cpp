@@ -47,12 +47,19 @@ QString ChooseSettingsFile(const QString& shipped, const QString& own, bool ship
   if (shippedWritable) return shipped;
   if (!QFileInfo::exists(own) && QFileInfo::exists(shipped)) {
     // The user's copy holds the access codes: it and its folder are the user's alone.
-    QFile in;
+    QByteArray settings;
+    platform::files::Refusal refusal;
     QString why;
-    if (!platform::files::openForReading(in, shipped, &why) ||
-        !platform::files::makePrivateFolder(QFileInfo(own).absolutePath()) ||
-        !platform::files::saveWhole(own, in.readAll(), &why,
-                                    QFile::ReadOwner | QFile::WriteOwner)) {
+    bool copied = platform::files::readWhole(shipped, settings, &refusal);
+    if (!copied) {
+      why = platform::files::describe(shipped, refusal);
+    } else {
+      copied = platform::files::makePrivateFolder(QFileInfo(own).absolutePath()) &&
+               platform::files::saveWhole(own, settings, &refusal, QFile::ReadOwner | QFile::WriteOwner);
+      if (!copied && refusal.kind != platform::files::Refusal::None)
+        why = platform::files::describe(own, refusal);
+    }
+    if (!copied) {
       qWarning().noquote() << "settings: could not copy" << shipped << "to" << own
                            << (why.isEmpty() ? QString() : QStringLiteral("(") + why + u')');
     }

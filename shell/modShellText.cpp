@@ -11,19 +11,10 @@ QString RestartFailed() { return softFace(kRestartFailed); }
 QString TemplateNotRead(const QString& path) { return softFace(kTemplateNotRead).arg(path); }
 QString ExitWhileBusy() { return softFace(kExitWhileBusy); }
 
-QString FileNotOpened(const QString& path, platform::files::Refusal refusal, const QString& why) {
-  using platform::files::Refusal;
-  QString reason;
-  switch (refusal) {
-    case Refusal::NotRegular: reason = softFace(kFileNotRegular); break;
-    case Refusal::NoPermission: reason = softFace(kFileNoPermission); break;
-    case Refusal::Missing: reason = softFace(kFileMissing); break;
-    default:
-      // the system's text follows the path in why
-      reason = why.startsWith(path + QStringLiteral(": ")) ? why.mid(path.size() + 2) : why;
-      break;
-  }
-  return softFace(kFileNotOpened).arg(path, reason);
+QString PrintFailed(const QString& target, const QString& why) {
+  return softFace(kPrintFailed).arg(target, why);
 }
+
+QString PrinterFailed() { return softFace(kPrinterFailed); }
 
 }  // namespace modShellText

@@ -2,7 +2,6 @@
 // The shell's own messages: the failures that the program shows where it once stayed silent.
 // Their texts are rows of the UI text table (SoftFaceTable.cpp), after the designed entries.
 #include "core/owntexts.h"
-#include "platform/files.h"
 
 #include <QString>
 
@@ -22,8 +21,11 @@ QString RestartFailed();
 QString TemplateNotRead(const QString& path);
 // The exit is refused while a transfer with the radio runs.
 QString ExitWhileBusy();
-// A data file could not be opened: the file and why, in the user's language (the system's
-// text, why, for a reason without a text of its own).
-QString FileNotOpened(const QString& path, platform::files::Refusal refusal, const QString& why);
+
+// A print of the channel list failed: the file or printer it went to and why, in the UI
+// language (modFileText::Reason for a file, PrinterFailed for a printer).
+QString PrintFailed(const QString& target, const QString& why);
+// Why a print failed when the printer gave no reason of its own.
+QString PrinterFailed();
 
 }  // namespace modShellText

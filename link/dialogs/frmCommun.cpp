@@ -363,14 +363,10 @@ void frmCommun::cmdWrite_Click() {
   finish(cmdWrite, failed, 173);
 }
 
-QString frmCommun::FirmwareNotUpdatedText(const modWholeRadio::FirmwareVersion& firmware) {
-  const QString code = QString::number(firmware.model);
-  const QString model = firmware.modelName.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(firmware.modelName, code);
-  return softFace(owntext::kFirmwareNotUpdated).arg(model, firmware.version, firmware.why).trimmed();
-}
-
 void frmCommun::ShowFirmwareNotUpdated(const modWholeRadio::FirmwareVersion& firmware) {
-  QMessageBox(QMessageBox::Warning, softFace(70), FirmwareNotUpdatedText(firmware), QMessageBox::Ok, this).exec();
+  QMessageBox(QMessageBox::Warning, softFace(70), modWholeRadio::FirmwareNotUpdatedText(firmware), QMessageBox::Ok,
+              this)
+      .exec();
 }
 
 void frmCommun::chkAutoUpdate_Click() {

@@ -65,9 +65,7 @@ class frmCommun : public QDialog, public platform::Form<frmCommun> {
   static void SetFixedOptionBytes();
 
   // A write that sent the data pages but not the firmware update that was due tells it in a
-  // message box over the dialog, in the UI language: the data were written, the firmware was
-  // not updated, and for which model and version no usable file was found.
-  static QString FirmwareNotUpdatedText(const modWholeRadio::FirmwareVersion& firmware);
+  // message box over the dialog (modWholeRadio::FirmwareNotUpdatedText).
   void ShowFirmwareNotUpdated(const modWholeRadio::FirmwareVersion& firmware);
 
   QGroupBox* fraOne;

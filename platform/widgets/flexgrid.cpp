@@ -590,6 +590,17 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // F4 or Alt+Down on a cell: edit it as F2 would and, where it offers a list, open the list
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (state() != EditingState && ((event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                                  (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier))) {
+    event->accept();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    keyPressEvent(&f2);
+    if (auto* list = dynamic_cast<ListEditor*>(openEditor_.data()); list && state() == EditingState)
+      list->showPopup();
+    return;
+  }
   QTableWidget::keyPressEvent(event);
 }
 

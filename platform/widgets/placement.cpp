@@ -32,8 +32,10 @@ QRect keptInside(const QRect& frame, const QRect& area) {
 }
 
 void centreOn(QWidget& window, const QWidget& owner) {
-  // the size the window will show with: its layout's minimum applied
+  // the size the window will show with: its layout's minimum applied, and for a window never
+  // given a size the size of its contents (which showing it would give it)
   window.ensurePolished();
+  if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized)) window.adjustSize();
   if (QLayout* layout = window.layout()) layout->activate();
   const QWidget& ownerWindow = *owner.window();
   const QRect ownerFrame = ownerWindow.frameGeometry();
@@ -47,6 +49,13 @@ void centreOn(QWidget& window, const QWidget& owner) {
   if (!screen) screen = ownerWindow.screen();
   if (screen) frame = keptInside(frame, screen->availableGeometry());
   window.move(frame.topLeft());  // a window's position is that of its frame
+}
+
+void showInFront(QWidget& window, const QWidget* owner) {
+  if (!window.isVisible() && owner) centreOn(window, *owner);
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 }  // namespace platform

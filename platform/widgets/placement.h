@@ -14,7 +14,13 @@ QRect keptInside(const QRect& frame, const QRect& area);
 
 // Moves window so that the centre of its frame is the centre of owner's window, kept inside the
 // available area of the owner's screen (keptInside). A window whose frame is not known (not
-// shown yet) is taken to have the owner's.
+// shown yet) is taken to have the owner's; one not shown yet that was never given a size is
+// measured at the size its contents ask for, as showing it would size it.
 void centreOn(QWidget& window, const QWidget& owner);
+
+// Shows window in front of the others with the focus. A window that was not showing opens
+// centred on owner (centreOn); one already showing stays where the user left it. Without an owner
+// the window system places it.
+void showInFront(QWidget& window, const QWidget* owner);
 
 }  // namespace platform

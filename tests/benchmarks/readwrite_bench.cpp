@@ -73,6 +73,6 @@ int main(int argc, char** argv) {
 
   std::printf("whole-radio transfers at %d baud 8N2 (target ratio under 1.10)\n", kBaud);
   print("read (user)", measure(radio, [] { modWholeRadio::Read(); }));
-  print("write (user)", measure(radio, [] { modWholeRadio::Write(); }));
+  print("write (user)", measure(radio, [] { static_cast<void>(modWholeRadio::Write()); }));  // its time alone
   return 0;
 }

@@ -1,6 +1,7 @@
 // Prints how long the refresh of the channel page takes for an image with 256 channels in use
 // (target: under 20 ms), and how long loading a full image into the whole channel window takes:
 // the channels and every option page with its lists and texts (target: under 50 ms).
+#include "benchmarks/channel_window.h"
 #include "core/bands.h"
 #include "core/chdisplay.h"
 #include "core/chtable.h"
@@ -8,6 +9,7 @@
 #include "core/modAdjMode.h"
 #include "core/program.h"
 #include "editor/frmChMem.h"
+#include "support/image_bytes.h"
 #include "support/testing.h"
 
 #include <QApplication>
@@ -21,36 +23,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   testing_support::ProgramFolder folder;
-  if (!folder.ship(QStringLiteral("dravenk.def")) || !folder.ship(QStringLiteral("dhcpqec.def"))) {
-    std::fprintf(stderr, "dravenk.def or dhcpqec.def not found beside the program\n");
-    return 1;
-  }
-  gstrDefFile = folder.path(QStringLiteral("dravenk.def"));
-  gintLanguage = 3;
-  frmChMem& w = frmChMem::get();
-  w.InitChMem();
-  w.show();
-  QApplication::processEvents();
+  frmChMem* window = showChannelWindow(folder, 3);
+  if (!window) return 1;
+  frmChMem& w = *window;
 
   // 256 channels in band 400..520 MHz with tones, options and names.
-  auto bcd = [](int address, std::int32_t units) {
-    for (int i = 0; i < 4; ++i, units /= 100)
-      gbytIicDat[static_cast<std::size_t>(address + i)] =
-          static_cast<std::uint8_t>(((units % 100) / 10) << 4 | (units % 10));
-  };
-  bcd(0xE708, 40000000);
-  bcd(0xE70C, 52000000);
-  for (int n = 1; n <= 256; ++n) {
-    const int a = chRecordAddress(n);
-    bcd(a, 40000000 + n * 12500);
-    bcd(a + 4, 40000000 + n * 12500);
-    gbytIicDat[static_cast<std::size_t>(a + 8)] = 0x75;
-    gbytIicDat[static_cast<std::size_t>(a + 9)] = 0x03;
-    gbytIicDat[static_cast<std::size_t>(a + 10)] = 0x13;
-    gbytIicDat[static_cast<std::size_t>(a + 11)] = 0x28;
-    for (int i = 12; i < 16; ++i) gbytIicDat[static_cast<std::size_t>(a + i)] = static_cast<std::uint8_t>(n * 7 + i);
-    for (int i = 0; i < 5; ++i) gbytIicDat[static_cast<std::size_t>(chNameAddress(n) + i)] = static_cast<std::uint8_t>((n + i) % 45);
-  }
+  testing_support::useEveryChannel();
   const IicImage image = gbytIicDat;
 
   std::vector<double> ms;
@@ -83,7 +61,7 @@ int main(int argc, char** argv) {
   for (int e = 0; e < 25; ++e) {
     for (int i = 0; i < 16; ++i) gbytIicDat[static_cast<std::size_t>(0xE150 + 16 * e + i)] = static_cast<std::uint8_t>('0' + (e + i) % 10);
     for (int i = 0; i < 5; ++i) gbytIicDat[static_cast<std::size_t>(0xE2F0 + 8 * e + i)] = static_cast<std::uint8_t>((e + i) % 36);
-    bcd(0xE650 + 4 * e, 8750000 + 50000 * e);
+    testing_support::putFrequency(gbytIicDat, 0xE650 + 4 * e, 8750000 + 50000 * e);
   }
   for (int n = 0; n < 32; ++n) {
     const std::uint8_t record[8] = {0x10, 0x27, 10, 0x98, 0x3A, 15, 5, 0x5A};

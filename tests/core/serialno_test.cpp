@@ -72,16 +72,22 @@ TEST_F(SerialFile, RefusesWhatIsNoRegularFileOfUtf8Text) {
   // GBK text, as a Chinese Windows editor saves it by default
   EXPECT_EQ(modSerialNo::Read(write("[SerialNo]\n1=\xD6\xD0\xCE\xC4\n")).refusal, Refusal::NotUtf8);
   EXPECT_EQ(modSerialNo::Read(write("[SerialNo]\n1=A\xFF\n")).refusal, Refusal::NotUtf8);
-  EXPECT_EQ(modSerialNo::Read(folder.path(QStringLiteral("missing.ini"))).refusal, Refusal::NotReadable);
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.ini")));
-  EXPECT_EQ(modSerialNo::Read(folder.path(QStringLiteral("folder.ini"))).refusal, Refusal::NotReadable);
-  // a FIFO is refused at once, never waited on
-  const QString fifo = folder.path(QStringLiteral("fifo.ini"));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  const modSerialNo::List list = modSerialNo::Read(fifo);
-  EXPECT_EQ(list.refusal, Refusal::NotReadable);
-  EXPECT_TRUE(list.why.startsWith(fifo)) << list.why.toStdString();
-  EXPECT_TRUE(list.items.isEmpty());
+  const struct {
+    QString path;
+    platform::files::Refusal::Kind kind;
+  } cases[] = {
+      {folder.path(QStringLiteral("missing.ini")), platform::files::Refusal::Missing},
+      {folder.path(QStringLiteral("folder.ini")), platform::files::Refusal::NotRegular},
+      {folder.path(QStringLiteral("fifo.ini")), platform::files::Refusal::NotRegular},  // refused at once
+  };
+  ASSERT_EQ(::mkfifo(QFile::encodeName(cases[2].path).constData(), 0600), 0);
+  for (const auto& c : cases) {
+    const modSerialNo::List list = modSerialNo::Read(c.path);
+    EXPECT_EQ(list.refusal, Refusal::NotReadable) << c.path.toStdString();
+    EXPECT_EQ(list.file.kind, c.kind) << c.path.toStdString();
+    EXPECT_TRUE(list.items.isEmpty());
+  }
 }
 
 TEST_F(SerialFile, RefusesAFileLargerThanAListCanBe) {
@@ -99,7 +105,9 @@ TEST_F(SerialFile, RefusesAFileLargerThanAListCanBe) {
       EXPECT_EQ(list.items, QStringList{QStringLiteral("0001 -- A")});
     } else {
       EXPECT_EQ(list.refusal, Refusal::NotReadable) << c.size;
-      EXPECT_TRUE(list.why.startsWith(path + QStringLiteral(": too large"))) << list.why.toStdString();
+      EXPECT_EQ(list.file.kind, platform::files::Refusal::TooLarge) << c.size;
+      EXPECT_EQ(list.file.size, c.size);
+      EXPECT_EQ(list.file.limit, modSerialNo::kMaxFileBytes);
       EXPECT_TRUE(list.items.isEmpty());
     }
   }

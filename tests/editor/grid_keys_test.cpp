@@ -204,7 +204,7 @@ TEST_F(GridKeys, KeysStartNothingWhereAClickWouldEditNothing) {
   EXPECT_EQ(gbytIicDat, image);
 }
 
-// How an edit of an option cell begins.
+// How an edit of an option cell begins (Typing: the keys go to the grid itself).
 enum class Start { Click, F2, Typing };
 
 TEST_F(GridKeys, AnOptionCellsListIsSearchedAndWalkedAndTakesItsEntryOnlyOnEnterOrTab) {
@@ -231,6 +231,8 @@ TEST_F(GridKeys, AnOptionCellsListIsSearchedAndWalkedAndTakesItsEntryOnlyOnEnter
       {"Tab takes it and opens the next cell", 1, 15, Start::Typing, "25<Tab>15<Enter>", "25", 16, {0, 0, 0x0E, 0x18}},
       {"Alt+Down opens the list; Enter there takes", 1, 17, Start::F2, "<Alt+Down><Down><Down><Enter>", "180°", 17, {0, 0x80, 0, 0}},
       {"F4 opens the list", 4, 17, Start::Click, "<F4><Up><Enter>", "Off", 17, {0x35, 0x07, 0x81, 0x43}},
+      {"Alt+Down on the grid edits the cell with its list open", 1, 17, Start::Typing, "<Alt+Down><Down><Enter>", "120°", 17, {0, 0x40, 0, 0}},
+      {"F4 on the grid too", 1, 12, Start::Typing, "<F4><Down><Down><Enter>", "EOT", 12, {0, 0, 0x80, 0}},
       {"a text that begins no entry", 4, 17, Start::Typing, "24x<Enter>", "120°", 17, ch4},
       {"a Tab after it goes nowhere", 4, 15, Start::Typing, "x<Tab>", "4", 15, ch4},
       {"Escape", 4, 13, Start::F2, "DTMF+<Esc>", "DTMF", 13, ch4},

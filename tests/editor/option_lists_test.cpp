@@ -6,6 +6,7 @@
 #include "core/serialno.h"
 #include "support/channel_grid_user.h"
 #include "support/dialogs.h"
+#include "support/refused_files.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+
+#include <optional>
 
 namespace {
 
@@ -379,6 +382,35 @@ TEST_F(SerialImport, AnEmptyFileEmptiesTheListAndAWrongOneIsRefused) {
   w->cmdSeqSwitch_Click(1);  // nothing to step through
   EXPECT_EQ(messageLine1(), QStringLiteral("A1"));
   EXPECT_EQ(testing_support::pendingAnswers(), 0);
+}
+
+// A file that is not read (what is there is no regular file, may not be read, is gone by the
+// time it is read, is far larger than a list can be, or fails otherwise) is named with why in
+// the UI language, and the list keeps what it held.
+TEST_F(SerialImport, AFileNotReadIsToldInTheUiLanguage) {
+  import(file("[SerialNo]\n1=A1\n"));
+  const QByteArray list = "[SerialNo]\n1=B1\n";
+  const QString path = file(list, "refused.ini");
+  const qint64 size = 300LL << 20;  // sparse
+  const char* headings[] = {"无法读取序列号文件，没有导入：\n", "無法讀取序號檔案，沒有匯入：\n",
+                            "The serial-number file could not be read and was not imported:\n"};
+  testing_support::forEachRefusal({}, [&](testing_support::FileRefusal kind, int language) {
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    ASSERT_TRUE(testing_support::writeFile(path, list));
+    testing_support::clearAnswers();
+    std::optional<testing_support::RefusedFile> refused;
+    testing_support::answerFileDialogRefused(path, refused, kind, list, size);
+    testing_support::answerMessageBox(QMessageBox::Ok);
+    w->cmdImportSeq->click();
+    ASSERT_TRUE(refused && refused->made());
+    refused.reset();
+    EXPECT_EQ(testing_support::answeredMessages(),
+              QStringList{QString::fromUtf8(headings[language - 1]) + path + u'\n' +
+                          testing_support::reasonText(kind, language, size, modSerialNo::kMaxFileBytes)});
+    EXPECT_EQ(w->cboImportSeq->ListCount(), 1);
+    EXPECT_EQ(messageLine1(), QStringLiteral("A1"));
+  });
 }
 
 }  // namespace

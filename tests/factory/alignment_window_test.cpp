@@ -6,6 +6,7 @@
 #include "core/modAdjMode.h"
 #include "core/modGridFlash.h"
 #include "core/modMain.h"
+#include "core/modShowErr.h"
 #include "core/program.h"
 #include "factory/firmwarepage.h"
 #include "factory/frmAdjMode.h"
@@ -168,9 +169,11 @@ TEST_F(AlignmentWindow, AFirmwareLoadWithoutAlignmentDataSendsTheLoadedPageSixty
   radio.setStamp(QByteArray::fromHex("1039076876"));  // older than the table's version
   gintAutoUpdate = -1;
   const QByteArray before62 = imagePage(62);
+  const QStringList notices = modShowErr::Notices();
 
   frmAdjMode::get().cmdWrite_Click();
   ASSERT_EQ(gintComErr, 0);
+  EXPECT_EQ(modShowErr::Notices(), notices);  // the update was made: nothing to tell
   QList<int> pages;
   for (int p = 7; p <= 49; ++p) pages << p;
   for (const radio::Frame& f : radio.frames(protocol::kProgramPageWrite)) pages.removeOne(f.bytes[6]);
@@ -184,6 +187,58 @@ TEST_F(AlignmentWindow, AFirmwareLoadWithoutAlignmentDataSendsTheLoadedPageSixty
   }
 }
 
+// A radio due for a firmware update that cannot be made (no version file): each write of an
+// auto-write batch sends the data pages and says so in the service window's status line and the
+// notice list, in the UI language, with the model, version and reason; no box waits for an answer, so
+// the next tick writes the next radio.
+TEST_F(AlignmentWindow, AnAutoWriteBatchTellsEachSkippedFirmwareUpdateAndGoesOn) {
+  radio.setStamp(QByteArray::fromHex("1039076876"));  // older than version 10 of model 118
+  gintAutoUpdate = -1;
+  platform::ManualClock clock;
+  frmAdjMode& w = frmAdjMode::get();
+  frmMain& service = frmMain::get();
+  service.show();
+  w.optRwSort[3]->setChecked(true);
+  w.txtWrInterval->setText(QStringLiteral("100"));
+  w.chkAutoWr->setChecked(true);
+  bool boxShown = false;
+  testing_support::whenModal([&boxShown](QWidget* box) {
+    boxShown = true;
+    box->close();
+  });
+
+  const struct {
+    int language;
+    const char* start;
+    const char* missing;  // why the version file cannot be used
+  } cases[] = {
+      {1, "数据已写入对讲机，但对讲机的固件没有升级：没有型号 Q64 (118) 版本 10 的可用固件文件。\n", "文件不存在。"},
+      {2, "資料已寫入對講機，但對講機的韌體沒有升級：沒有型號 Q64 (118) 版本 10 的可用韌體檔案。\n", "檔案不存在。"},
+      {3, "The data were written to the radio, but its firmware was not updated: there is no usable firmware "
+          "file for model Q64 (118) version 10.\n", "It does not exist."},
+  };
+  int writes = 0;
+  for (const auto& c : cases) {
+    gintLanguage = static_cast<std::int16_t>(c.language);
+    modSoftFace::InitSoftFaceStr();
+    const qsizetype notices = modShowErr::Notices().size();
+    clock.advance(100);
+    ASSERT_EQ(gintComErr, 0) << c.language;
+    EXPECT_EQ(radio.frameCount(protocol::kDataPageWrite), (++writes) * 11) << c.language;
+    EXPECT_EQ(radio.frameCount(protocol::kProgramPageWrite), 0);
+    const QString told = service.lblComStatus->text();
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.start))) << told.toStdString();
+    EXPECT_TRUE(told.contains(modFlashSoft::FirmwareFile(118, 10))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QString::fromUtf8(c.missing))) << told.toStdString();
+    ASSERT_EQ(modShowErr::Notices().size(), notices + 1);
+    EXPECT_EQ(modShowErr::Notices().last(), told);
+    QApplication::processEvents();  // the status line takes the height of its text
+    EXPECT_GE(service.lblComStatus->height(), service.lblComStatus->heightForWidth(service.lblComStatus->width()));
+    testing_support::screenshot(service, QStringLiteral("service_firmware_not_updated_%1").arg(c.language));
+  }
+  EXPECT_FALSE(boxShown);
+  testing_support::clearAnswers();
+}
 
 // ---- auto-write and verify turns
 
@@ -286,8 +341,8 @@ TEST_F(AlignmentWindow, ADoubleClickStoresOnlyAValidIntervalAndItComesBackInTheN
       {"1200", "1200", "1200"}, {"5", "2500", "2500"},     {"abc", "2500", "2500"},
       {"10", "10", "10"},       {"-5", "2500", "2500"},    {" 700 ", " 700 ", "700"},
       {"", "2500", "2500"},     {"12.5", "2500", "2500"},  {"9", "2500", "2500"},
-      {"32767", "32767", "32767"},
-      {"40000", "40000", "32767"},  // too long for the timer: the box keeps it, the file its interval
+      {"32767", "32767", "32767"},  // the longest the timer runs
+      {"32768", "2500", "2500"},    {"40000", "2500", "2500"},
   };
   for (const auto& c : cases) {
     frmAdjMode& w = frmAdjMode::get();

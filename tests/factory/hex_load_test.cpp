@@ -8,12 +8,15 @@
 #include "support/bad_hex_files.h"
 #include "support/dialogs.h"
 #include "support/firmware_hex.h"
+#include "support/refused_files.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -101,6 +104,36 @@ TEST_F(HexLoad, ARefusedFileLeavesTheImageAndSaysWhy) {
     EXPECT_TRUE(testing_support::answeredMessages().first().contains(QString::fromLatin1(c.why)))
         << testing_support::answeredMessages().first().toStdString();
   }
+}
+
+// A file that is not read (what is there is no regular file, may not be read, is gone by the
+// time it is read, is larger than any image, or fails otherwise) is named with why in the UI
+// language, and the image stays as it was.
+TEST_F(HexLoad, AFileNotReadIsToldInTheUiLanguage) {
+  const QString path = load({data(0, QByteArray(4, 0x77)), kEnd});
+  const QByteArray text = testing_support::readFile(path);
+  const QString label = w->lblFileName->text();
+  const IicImage before = gbytIicDat;
+  const qint64 size = 300LL << 20;  // sparse
+  const char* headings[] = {"HEX 文件没有读入，数据没有改变：\n", "HEX 檔案沒有讀入，資料沒有改變：\n",
+                            "The HEX file was not loaded; the data were not changed:\n"};
+  testing_support::forEachRefusal({}, [&](testing_support::FileRefusal kind, int language) {
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    ASSERT_TRUE(testing_support::writeFile(path, text));
+    testing_support::clearAnswers();
+    std::optional<testing_support::RefusedFile> refused;
+    testing_support::answerFileDialogRefused(path, refused, kind, text, size);
+    testing_support::answerMessageBox(QMessageBox::Ok);
+    w->cmdReadDat->click();
+    ASSERT_TRUE(refused && refused->made());
+    refused.reset();
+    EXPECT_EQ(testing_support::answeredMessages(),
+              QStringList{QString::fromUtf8(headings[language - 1]) + path + u'\n' +
+                          testing_support::reasonText(kind, language, size, modGridFlash::kHexFileMaxBytes)});
+    EXPECT_EQ(gbytIicDat, before);
+    EXPECT_EQ(w->lblFileName->text(), label);
+  });
 }
 
 TEST_F(HexLoad, NoLineOfAnEarlierFileIsLoadedAgain) {

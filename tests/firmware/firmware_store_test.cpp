@@ -8,7 +8,8 @@
 #include "firmware/modFlashSoft.h"
 #include "platform/errortrap.h"
 #include "platform/widgets/combobox.h"
-#include "support/filesystem_faults.h"
+#include "shell/modSoftFace.h"
+#include "support/refused_files.h"
 #include "support/firmware_hex.h"
 #include "support/testing.h"
 
@@ -145,13 +146,24 @@ TEST_F(FirmwareStore, AVersionThatIsNotSoundIsNotAvailable) {
     modFlashSoft::LoadFlashSoft(118, 10);
     EXPECT_TRUE(hexLinesEmpty()) << c.name;
   }
-  // a FIFO in the file's place is refused at once, not waited on
-  ASSERT_TRUE(QFile::remove(modFlashSoft::FirmwareFile(118, 10)));
-  testing_support::Fifo fifo(modFlashSoft::FirmwareFile(118, 10));
-  ASSERT_TRUE(fifo.made());
-  QString why;
-  EXPECT_TRUE(modFlashSoft::ReadFirmwareHex(modFlashSoft::FirmwareFile(118, 10), QStringLiteral("103A076876"), &why).isEmpty());
-  EXPECT_TRUE(why.contains(QStringLiteral("not a regular file"))) << why.toStdString();
+}
+
+// A version file that is not read is named with why in the UI language: the write's notice of a
+// firmware update not made shows this text.
+TEST_F(FirmwareStore, AVersionFileNotReadIsToldInTheUiLanguage) {
+  const QString path = firmware.install(118, 10);
+  const qint64 size = modGridFlash::kHexFileMaxBytes + 1;
+  testing_support::forEachRefusal({}, [&](testing_support::FileRefusal kind, int language) {
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    testing_support::RefusedFile refused(kind, path, firmware.text().toLatin1(), size);
+    ASSERT_TRUE(refused.made());
+    QString why;
+    QStringList lines{QStringLiteral("not read")};
+    refused.read([&] { lines = modFlashSoft::ReadFirmwareHex(path, QStringLiteral("103A076876"), &why); });
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(why, path + u'\n' + testing_support::reasonText(kind, language, size, modGridFlash::kHexFileMaxBytes));
+  });
 }
 
 TEST_F(FirmwareStore, ChoosingAModelLoadsItsNewestVersionIntoTheProgramArea) {

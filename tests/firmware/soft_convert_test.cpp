@@ -15,15 +15,21 @@
 #include "support/dialogs.h"
 #include "support/filesystem_faults.h"
 #include "support/firmware_hex.h"
+#include "support/refused_files.h"
 #include "support/testing.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <vector>
 
 namespace {
 
@@ -189,7 +195,7 @@ TEST_F(SoftConvert, AFailureSavesNothingOpensNothingAndSaysWhy) {
     const char* why;
     QStringList boxes;
   } cases[] = {
-      {"no input file", QString(), QString(), "", {"", "", "", ""}},
+      {"no input file", QString(), QString(), "It does not exist.", {"", "", "", ""}},
       {"no end record", QString(good).remove(QStringLiteral(":00000001FF\r\n")), QString(), "no end-of-file record",
        {"", "", "", ""}},
       {"wrong checksum", badSum, QString(), "line 2: wrong checksum", {"", "", "", ""}},
@@ -205,8 +211,6 @@ TEST_F(SoftConvert, AFailureSavesNothingOpensNothingAndSaysWhy) {
        QString(), "no data record at 0x1C20", {"", "", "", ""}},
       {"model code outside the table", imageWithEndAt(3, 0x05), QString(), "model code 5", {"103A076805", "10", "7", "5"}},
       {"output folder is a file", good, blockedFolder + QStringLiteral("/out.txt"), "", {"103A076876", "10", "7", "118"}},
-      {"output is a folder", good, folder.path(QStringLiteral("builds")), "not a regular file",
-       {"103A076876", "10", "7", "118"}},
       {"no output named", good, QStringLiteral("(typed empty)"), "no output file", {"", "", "", ""}},
   };
   for (const Case& c : cases) {
@@ -273,7 +277,9 @@ TEST_F(SoftConvert, AHugeFileIsRefusedByItsSize) {
   ASSERT_TRUE(huge.resize(100 * 1024 * 1024));  // sparse: takes no room on the disk
   const modSoftConvert::Result result = modSoftConvert::Convert(input, output);
   EXPECT_TRUE(result.inputRefused);
-  EXPECT_TRUE(result.error.startsWith(input + QStringLiteral(": too large"))) << result.error.toStdString();
+  EXPECT_EQ(result.error, input + u'\n' +
+                              testing_support::reasonText(testing_support::FileRefusal::TooLarge, 3, 100 * 1024 * 1024,
+                                                          modGridFlash::kHexFileMaxBytes));
   EXPECT_FALSE(QFileInfo::exists(output));
 }
 
@@ -283,6 +289,49 @@ TEST_F(SoftConvert, AFifoAsInputIsRefusedAtOnce) {
   const modSoftConvert::Result result = modSoftConvert::Convert(input, output);
   EXPECT_TRUE(result.error.contains(QStringLiteral("not a regular file"))) << result.error.toStdString();
   EXPECT_FALSE(QFileInfo::exists(output));
+}
+
+// An output file that is there but cannot be read whole within its bound (a FIFO, a sparse file
+// of 300 MB, one the user may not read, one whose opening fails otherwise) is left exactly as
+// it is, at once, and the page says why in the UI language; nothing is opened.
+TEST_F(SoftConvert, AnOutputFileThatCannotBeReadIsLeftAsItIs) {
+  const qint64 size = 300LL << 20;
+  const char* headings[] = {"软件转化没有保存，输出文件保持原样：\n", "軟體轉化沒有儲存，輸出檔案保持原樣：\n",
+                            "The conversion was not saved; its output file was left as it is:\n"};
+  const auto state = [this] {
+    struct stat st{};
+    ::lstat(QFile::encodeName(output).constData(), &st);
+    return std::vector<long long>{static_cast<long long>(st.st_ino), st.st_mode, st.st_size, st.st_mtim.tv_sec,
+                                  st.st_mtim.tv_nsec};
+  };
+  // A missing output file is no refusal: a new one is made.
+  testing_support::forEachRefusal({testing_support::FileRefusal::Missing}, [&](testing_support::FileRefusal kind,
+                                                                               int language) {
+    gintLanguage = static_cast<std::int16_t>(language);
+    modSoftFace::InitSoftFaceStr();
+    testing_support::RefusedFile refused(kind, output, "[Keep]\nx=1\n", size);
+    ASSERT_TRUE(refused.made());
+    const auto before = state();
+    testing_support::clearAnswers();
+    testing_support::answerMessageBox(QMessageBox::Ok);
+    frmFlashSoft& p = page(fixture("small.hex"), output);
+    QElapsedTimer clock;
+    clock.start();
+    refused.read([&] { p.cmdSoftConvert->click(); });
+    EXPECT_LT(clock.elapsed(), 2500) << "the conversion waited on its output file";
+    EXPECT_EQ(testing_support::answeredMessages(),
+              QStringList{QString::fromUtf8(headings[language - 1]) + output + u'\n' +
+                          testing_support::reasonText(kind, language, size, modSoftConvert::kOutputFileMaxBytes)});
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_EQ(boxes(p), QStringList({"103A076876", "10", "7", "118"}));
+  });
+  // An output of the largest size taken is replaced as usual: its other sections stay.
+  ASSERT_TRUE(writeFile(output, "[Keep]\nx=1\n"));
+  ASSERT_TRUE(QFile(output).resize(modSoftConvert::kOutputFileMaxBytes));
+  ASSERT_TRUE(modSoftConvert::Convert(fixture("small.hex"), output).ok());
+  EXPECT_TRUE(readFile(output).startsWith("[Keep]\nx=1\n"));
+  EXPECT_TRUE(readFile(output).endsWith(readFile(fixture("small_converted.txt"))));
 }
 
 TEST_F(SoftConvert, AResultThatCannotBeOpenedIsNamedInAMessage) {

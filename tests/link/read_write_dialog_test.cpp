@@ -548,7 +548,7 @@ TEST_P(DueFirmware, IsToldWhenItCannotBeMade) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DueFirmware,
                          ::testing::Values(DueFirmwareCase{"UsableFile", DueFirmwareCase::Usable, ""},
-                                           DueFirmwareCase{"MissingFile", DueFirmwareCase::Missing, "No such file"},
+                                           DueFirmwareCase{"MissingFile", DueFirmwareCase::Missing, "\nIt does not exist."},
                                            DueFirmwareCase{"RefusedFile", DueFirmwareCase::Refused, "wrong checksum"}),
                          [](const ::testing::TestParamInfo<DueFirmwareCase>& info) { return std::string(info.param.name); });
 

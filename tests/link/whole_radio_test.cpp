@@ -106,7 +106,7 @@ TEST_F(WholeRadio, FactoryReadFillsPagesFiftyToFiftyNineAndSixtyTwo) {
 
 TEST_F(WholeRadio, UserWriteReadsPageFiftyEightBackAndChangesOnlyItsBackupBlock) {
   const QByteArray radio58 = radio.page(58);
-  modWholeRadio::Write();
+  EXPECT_FALSE(modWholeRadio::Write().firmwareNotUpdated);  // none was due
   ASSERT_EQ(gintComErr, 0);
   // Page 58 comes back first, then the data pages go out in ascending order.
   EXPECT_EQ(radio.pages(kDataPageRead), QList{58});
@@ -149,10 +149,11 @@ TEST_F(WholeRadio, ARadioOfAnotherModelIsRefusedWithAMessageBox) {
   const QByteArray before = imageBytes(0, kImageSize);
   for (bool write : {false, true}) {
     seen.messages.clear();
-    if (write)
-      modWholeRadio::Write();
-    else
+    if (write) {
+      EXPECT_FALSE(modWholeRadio::Write().firmwareNotUpdated);  // a failed write tells no firmware
+    } else {
       modWholeRadio::Read();
+    }
     EXPECT_EQ(gintComErr, -1);
     ASSERT_EQ(seen.messages.size(), 1);
     EXPECT_EQ(seen.messages[0].first, softFace(69));
@@ -183,7 +184,7 @@ TEST_F(WholeRadio, AWriteWhoseIdentificationFailsOnlyCopiesTheBandLimits) {
   radio.ignoreHellos(100000);
   stopWhenTheStopBoxShows();
   const QByteArray before = imageBytes(0, kImageSize);
-  modWholeRadio::Write();
+  EXPECT_FALSE(modWholeRadio::Write().firmwareNotUpdated);
   EXPECT_EQ(gintComErr, -1);
   QByteArray expected = before;
   expected.replace(0xE960, 16, before.mid(0xE700, 16));
@@ -193,7 +194,7 @@ TEST_F(WholeRadio, AWriteWhoseIdentificationFailsOnlyCopiesTheBandLimits) {
 
 TEST_F(WholeRadio, AFailedReadBackOfPageFiftyEightSendsNothing) {
   radio.changeReplyByte(kDataPageRead, -1, 1, 1000);
-  modWholeRadio::Write();
+  EXPECT_FALSE(modWholeRadio::Write().firmwareNotUpdated);
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(radio.frameCount(kDataPageWrite), 0);
   EXPECT_EQ(seen.statuses.last(), QStringLiteral("Read Failed"));
@@ -310,7 +311,7 @@ TEST_F(WholeRadio, AFailedSpecialFlagReadEndsTheWriteBeforeAnythingIsSent) {
   // The identification's three groups answer, then the radio falls silent.
   radio.silenceAfter(5);
   stopWhenTheStopBoxShows();
-  modWholeRadio::Write();
+  EXPECT_FALSE(modWholeRadio::Write().firmwareNotUpdated);
   EXPECT_EQ(gintComErr, -1);
   EXPECT_EQ(radio.frameCount(kDataPageRead), 0);
   EXPECT_EQ(radio.frameCount(kDataPageWrite), 0);

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,28 @@ TEST(Placement, AWindowOpenedOnAnOwnerAtAnyEdgeOfTheScreenIsWhollyOnIt) {
   large.show();
   EXPECT_EQ(large.frameGeometry().topLeft(), area.topLeft());
   EXPECT_GT(large.geometry().top(), area.top()) << "the frame above the client area counts";
+}
+
+// A window never given a size opens at the size of its contents, centred at that size; brought
+// to the front again while it shows, it stays where it was moved.
+TEST(Placement, AWindowShownInFrontOpensCentredAtItsContentsSizeAndStaysWhereItWasMoved) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.resize(400, 300);
+  owner.move(area.center() - owner.frameGeometry().center() + owner.frameGeometry().topLeft());
+  owner.show();
+  QWidget window;
+  auto* content = new QWidget;
+  content->setFixedSize(220, 130);
+  (new QVBoxLayout(&window))->addWidget(content);
+  platform::showInFront(window, &owner);
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_LT(window.width(), 300) << "the contents' size, not a default one";
+  EXPECT_LE((window.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+  window.move(window.pos() + QPoint(30, 20));
+  const QPoint moved = window.pos();
+  platform::showInFront(window, &owner);
+  EXPECT_EQ(window.pos(), moved);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "start_fixture.h"
 #include "support/channel_grid_user.h"
 #include "support/filesystem_faults.h"
+#include "support/refused_files.h"
 #include "support/image_bytes.h"
 
 #include <QAbstractItemView>
@@ -20,7 +21,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <optional>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using testing_support::answerFileDialog;
 using testing_support::answerMessageBox;
@@ -249,41 +251,43 @@ TEST_F(FileCommands, OpenRefusesWhatIsNoRegularFileAtOnce) {
 }
 
 // A file that cannot be opened is named with the reason, in the UI language; the image and the
-// current file stay.
+// current file stay. (A data file has no size bound: a longer one loads its first 12,800 bytes.)
 TEST_F(FileCommands, OpenSaysWhichFileWasRefusedAndWhy) {
-  const QString directory = folder.path("Data/folder.Kmr4");
-  const QString locked = folder.path("Data/locked.Kmr4");
-  const QString missing = folder.path("Data/missing.Kmr4");
-  ASSERT_TRUE(QDir().mkpath(directory));
-  ASSERT_TRUE(QFile::copy(folder.path("DefRadioSet.def"), locked));
-  ASSERT_TRUE(QFile::setPermissions(locked, {}));
+  const QString path = folder.path("Data/refused.Kmr4");
+  const QByteArray file = testing_support::readFile(folder.path("DefRadioSet.def"));
   const QByteArray before = dataRegions();
-  const struct {
-    QString path;
-    int language;
-    QString message;
-  } cases[] = {
-      {directory, 3, "The file could not be opened:\n" + directory +
-                         "\nIt is not a regular file but a folder, a pipe or a device."},
-      {missing, 3, "The file could not be opened:\n" + missing + "\nIt does not exist."},
-      {directory, 1, "无法打开文件：\n" + directory + "\n它不是普通文件，而是文件夹、管道或设备。"},
-      {missing, 2, "無法開啟檔案：\n" + missing + "\n檔案不存在。"},
-      {locked, 3, "The file could not be opened:\n" + locked + "\nYou have no permission to read it."},
-      {locked, 1, "无法打开文件：\n" + locked + "\n您没有读取此文件的权限。"},
-  };
-  for (const auto& c : cases) {
-    gintLanguage = static_cast<std::int16_t>(c.language);
+  const char* headings[] = {"无法打开文件：\n", "無法開啟檔案：\n", "The file could not be opened:\n"};
+  testing_support::forEachRefusal({testing_support::FileRefusal::TooLarge}, [&](testing_support::FileRefusal kind,
+                                                                                int language) {
+    gintLanguage = static_cast<std::int16_t>(language);
     modSoftFace::InitSoftFaceStr();
+    testing_support::RefusedFile refused(kind, path, file);
+    ASSERT_TRUE(refused.made());
     testing_support::clearAnswers();
-    std::optional<testing_support::OrdinaryUser> user;  // root would read any file
-    if (c.path == locked && !user.emplace().active()) continue;
     answerMessageBox(QMessageBox::Ok);
-    EXPECT_FALSE(w.OpenFile(c.path));
-    user.reset();
-    EXPECT_EQ(answeredMessages(), QStringList{c.message});
+    refused.read([&] { EXPECT_FALSE(w.OpenFile(path)); });
+    EXPECT_EQ(answeredMessages(), QStringList{QString::fromUtf8(headings[language - 1]) + path + u'\n' +
+                                              testing_support::reasonText(kind, language)});
     EXPECT_EQ(dataRegions(), before);
     EXPECT_EQ(gstrDatFile, folder.path("Data/Untitled.Kmr4"));
-  }
+  });
+}
+
+// Open reads the file through the one opening that may refuse it: it is opened once.
+TEST_F(FileCommands, OpenOpensTheFileOnce) {
+  const QString path = folder.path("DefRadioSet.def");
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN), 0);
+  EXPECT_TRUE(w.OpenFile(path));
+  int opens = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+    for (ssize_t at = 0; at < n; at += static_cast<ssize_t>(sizeof(inotify_event)) +
+                                       reinterpret_cast<const inotify_event*>(events + at)->len)
+      ++opens;
+  ::close(watch);
+  EXPECT_EQ(opens, 1);
 }
 
 TEST_F(FileCommands, DialogsShowDataFilesInAnyLetterCase) {

@@ -67,11 +67,12 @@ TEST_F(Commands, OnlyTheShortcutsOfShownItemsAct) {
   QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(testing_support::answeredMessages(), QStringList{"All data will be cleared,continue?"});
 
-  // the items behind these keys are hidden or stand in a hidden menu
+  // the items behind these keys are hidden or stand in a hidden menu (Ctrl+P, the print key,
+  // is the Print button's)
   const bool lockBefore = w.mnuChLock->isChecked();
   for (auto [key, mod] : {std::pair{Qt::Key_L, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
                           {Qt::Key_F2, Qt::NoModifier}, {Qt::Key_F7, Qt::NoModifier},
-                          {Qt::Key_P, Qt::ControlModifier}, {Qt::Key_T, Qt::ControlModifier},
+                          {Qt::Key_T, Qt::ControlModifier},
                           {Qt::Key_B, Qt::ControlModifier}, {Qt::Key_M, Qt::ControlModifier},
                           {Qt::Key_F, Qt::ControlModifier}})
     QTest::keyClick(&w, key, mod);

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -36,6 +37,21 @@ struct FirstRunCase {
 };
 
 void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.name; }
+
+// Sets an environment variable until the returned guard ends, then puts back what it was (or
+// takes it away again), however the test ends.
+[[nodiscard]] auto environmentFor(const QString& name, const QString& value) {
+  const QByteArray key = name.toLocal8Bit();
+  const bool was = qEnvironmentVariableIsSet(key.constData());
+  const QByteArray before = qgetenv(key.constData());
+  qputenv(key.constData(), QFile::encodeName(value));
+  return qScopeGuard([key, was, before] {
+    if (was)
+      qputenv(key.constData(), before);
+    else
+      qunsetenv(key.constData());
+  });
+}
 
 class FirstRun : public ShellTest, public ::testing::WithParamInterface<FirstRunCase> {};
 
@@ -106,7 +122,7 @@ TEST_F(ShellTest, StartGoesOnWhenTheFirstRunKeyCannotBeWritten) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("dravenk.def"));
   ASSERT_TRUE(testing_support::writeFile(folder.path("plain"), "x"));
   QStandardPaths::setTestModeEnabled(false);
-  qputenv("XDG_CONFIG_HOME", folder.path("plain/config").toUtf8());
+  const auto restore = environmentFor(QStringLiteral("XDG_CONFIG_HOME"), folder.path("plain/config"));
   modStartUp::SetSystemLocaleIdSource([] { return 2052; });
 
   frmSplash& splash = frmSplash::get();
@@ -202,7 +218,8 @@ mode_t modeOf(const QString& path) {
 // it makes for it the user's alone, and so the per-user Data folder; the settings file keeps
 // its mode when written again.
 TEST_F(ShellTest, PerUserSettingsAndDataAreTheUsersAlone) {
-  const mode_t umaskBefore = ::umask(022);
+  // put back on every way out of the test, a failed assertion included
+  const auto umaskBack = qScopeGuard([before = ::umask(022)] { ::umask(before); });
   writeSettings("[Setting]\nFirRun=1\n[AccessCode]\nBase=1234\n");
   const QString own = folder.path("user/config/dravenk.def");
   ASSERT_EQ(modPlaces::ChooseSettingsFile(folder.path("dravenk.def"), own, false), own);
@@ -218,18 +235,18 @@ TEST_F(ShellTest, PerUserSettingsAndDataAreTheUsersAlone) {
   EXPECT_EQ(modeOf(fresh), 0600u);
 
   // the per-user Data folder, under a home folder of the test's own
-  const QByteArray home = qgetenv("HOME");
-  qputenv("HOME", QFile::encodeName(folder.path("home")));
-  const QString data = modPlaces::UserDataFolder();
-  EXPECT_TRUE(data.startsWith(folder.path("home/"))) << data.toStdString();
-  EXPECT_TRUE(modPlaces::MakeDataFolder(data));
-  qputenv("HOME", home);
+  QString data;
+  {
+    const auto homeBack = environmentFor(QStringLiteral("HOME"), folder.path("home"));
+    data = modPlaces::UserDataFolder();
+    EXPECT_TRUE(data.startsWith(folder.path("home/"))) << data.toStdString();
+    EXPECT_TRUE(modPlaces::MakeDataFolder(data));
+  }
   EXPECT_EQ(modeOf(data), 0700u);
   EXPECT_EQ(modeOf(QFileInfo(data).absolutePath()), 0700u);
   // a Data folder in the program folder is made as the folder's owner set things up
   EXPECT_TRUE(modPlaces::MakeDataFolder(folder.path("Data")));
   EXPECT_EQ(modeOf(folder.path("Data")), 0755u);
-  ::umask(umaskBefore);
 }
 
 TEST(Places, DataFolderMovesToTheUserWhenTheProgramFolderCannotBeWritten) {

@@ -148,7 +148,12 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     {977, "It is not a regular file but a folder, a pipe or a device."},
     {978, "You have no permission to read it."},
     {979, "It does not exist."},
+    {980, "The channel list could not be printed:\n%1\n%2"},
+    {981, "The printer reported an error."},
     {982, "The data were written to the radio, but its firmware was not updated: there is no usable firmware file for model %1 version %2.\n%3"},
+    {983, "It is too large (%1 bytes; a file of this kind has at most %2)."},
+    {984, "The system reports: %1"},
+    {985, "The conversion was not saved; its output file was left as it is:\n%1"},
     {990, "The program could not finish starting: %1\nSome functions may not work; please exit and start the program again."},
     {991, "The help file could not be opened:\n%1"},
     {992, "The language could not be stored; the settings file cannot be written:\n%1\nThe language stays as it is."},
@@ -167,7 +172,7 @@ TEST(UiTexts, EnglishTextsAreExactlyTheDesignedOnesAndEverythingElseIsEmpty) {
     EXPECT_EQ(t[index], utf8(text)) << "entry " << index;
     given.insert(index);
   }
-  EXPECT_EQ(given.size(), 392u);
+  EXPECT_EQ(given.size(), 397u);
   for (int i = 0; i < kSoftFaceSize; ++i) {
     if (!given.count(i)) {
       EXPECT_TRUE(t[i].isEmpty()) << "entry " << i;

@@ -81,8 +81,8 @@ void answerMessageBox(QMessageBox::StandardButton button) {
   });
 }
 
-void answerFileDialog(const QString& path) {
-  push([path](QWidget* w) {
+void answerFileDialog(const QString& path, std::function<void()> chosen) {
+  push([path, chosen](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     if (!dialog) {
       if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
@@ -92,6 +92,7 @@ void answerFileDialog(const QString& path) {
       name->setText(path);
     else
       dialog->selectFile(path);
+    if (chosen) QObject::connect(dialog, &QDialog::accepted, dialog, chosen, Qt::SingleShotConnection);
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
 }

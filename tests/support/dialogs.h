@@ -16,8 +16,10 @@ namespace testing_support {
 void whenModal(std::function<void(QWidget*)> act);
 // Presses the button of the next message box.
 void answerMessageBox(QMessageBox::StandardButton button);
-// Types path into the next file dialog and accepts it.
-void answerFileDialog(const QString& path);
+// Types path into the next file dialog and accepts it. chosen (when given) runs once the
+// dialog has taken the file, before the command that opened it goes on (the file may change
+// between the two, as it may for a user).
+void answerFileDialog(const QString& path, std::function<void()> chosen = {});
 // Cancels (rejects) the next modal dialog.
 void cancelDialog();
 // The texts of every message box answered so far, oldest first.
