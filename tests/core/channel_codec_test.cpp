@@ -273,23 +273,28 @@ TEST_F(ChannelPage, ChannelsEmptiedOrShownColourTheirCellsAndMoveTheCurrentCellO
     g.setRangeForeColor(5, 1, 130, 4, green);
     g.select(3, 3);
   };
-  const auto agrees = [&g](const char* what) {
+  QSignalSpy moves(&g, &QTableWidget::currentCellChanged);
+  // each cell as expected; the current cell moved once, to (row, col), where the grid's current
+  // index has it
+  const auto check = [&](const char* what, const std::vector<Cell>& shown, const std::vector<Cell>& expected,
+                         int row, int col) {
+    EXPECT_TRUE(shown == expected) << what;
+    EXPECT_EQ(moves.count(), 1) << what;
+    EXPECT_EQ(g.Row(), row) << what;
+    EXPECT_EQ(g.Col(), col) << what;
     EXPECT_EQ(g.Row(), g.currentIndex().row() + 1) << what;
     EXPECT_EQ(g.Col(), g.currentIndex().column() + 1) << what;
     EXPECT_EQ(g.CellRect(), g.visualRect(g.currentIndex())) << what;
+    moves.clear();
   };
 
   // one channel
   start();
   std::vector<Cell> expected = cells();
   for (int c = 1; c <= gintChColCnt; ++c) at(expected, 7, c) = {QString(), emptiedColour};
-  QSignalSpy moves(&g, &QTableWidget::currentCellChanged);
+  moves.clear();
   modChMem::DelOneChannel(7);
-  EXPECT_TRUE(cells() == expected) << "one channel";
-  EXPECT_EQ(moves.count(), 1);
-  EXPECT_EQ(g.Row(), 7);
-  EXPECT_EQ(g.Col(), gintChColCnt);
-  agrees("one channel");
+  check("one channel", cells(), expected, 7, gintChColCnt);
 
   // all channels
   start();
@@ -298,11 +303,7 @@ TEST_F(ChannelPage, ChannelsEmptiedOrShownColourTheirCellsAndMoveTheCurrentCellO
     for (int c = 1; c <= gintChColCnt; ++c) at(expected, r, c) = {QString(), emptiedColour};
   moves.clear();
   modChMem::InitChTable(-1, -1);
-  EXPECT_TRUE(cells() == expected) << "all channels";
-  EXPECT_EQ(moves.count(), 1);
-  EXPECT_EQ(g.Row(), 256);
-  EXPECT_EQ(g.Col(), gintChColCnt);
-  agrees("all channels");
+  check("all channels", cells(), expected, 256, gintChColCnt);
 
   // showing all channels: the rows of empty channels lose their texts, the used ones show
   // their frequencies in the band's colour (a missing TX shows no text and keeps its colour)
@@ -320,11 +321,7 @@ TEST_F(ChannelPage, ChannelsEmptiedOrShownColourTheirCellsAndMoveTheCurrentCellO
   // (the tone, option and name columns of used channels show their own texts)
   for (int n : {7, 129, 200})
     for (int c = 3; c <= gintChColCnt; ++c) at(shown, n, c).text.clear();
-  EXPECT_TRUE(shown == expected) << "showing all channels";
-  EXPECT_EQ(moves.count(), 1);
-  EXPECT_EQ(g.Row(), 200);
-  EXPECT_EQ(g.Col(), 2);
-  agrees("showing all channels");
+  check("showing all channels", shown, expected, 200, 2);
 }
 
 // A cell being edited closes before the channels are emptied: what was typed is taken, then
