@@ -305,7 +305,7 @@ void FlexGrid::AddItem(const QString& firstCell, int row) {
   if (row < 1 || row > Rows())
     throw RuntimeError(QStringLiteral("grid row %1 cannot be added").arg(row));
   insertRow(row - 1);
-  makeHeaderItem(row, 0)->setText(firstCell);
+  setVerticalHeaderItem(row - 1, new QTableWidgetItem(firstCell));  // with its text, in one change
 }
 
 QTableWidgetItem* FlexGrid::headerItem(int row, int col) const {
@@ -355,7 +355,20 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
     return;
   }
-  if (row > 0 && col > 0 && text.isEmpty() && !item(row - 1, col - 1)) return;
+  if (row > 0 && col > 0) {
+    QTableWidgetItem* it = item(row - 1, col - 1);
+    // an empty text changes nothing in a cell without a text
+    if (text.isEmpty() && (!it || it->text().isEmpty())) return;
+    if (it) {
+      it->setText(text);
+    } else {
+      // a new cell goes into the grid with its text, in one change
+      it = newCell(col);
+      it->setText(text);
+      setItem(row - 1, col - 1, it);
+    }
+    return;
+  }
   cell(row, col)->setText(text);
 }
 
