@@ -411,10 +411,17 @@ void FlexGrid::setRangeForeColor(int row1, int col1, int row2, int col2, const Q
   const int left = qMin(col1, col2), right = qMax(col1, col2);
   // cells given one colour share one brush
   if (foreBrush_.color() != color || foreBrush_.style() != Qt::SolidPattern) foreBrush_ = QBrush(color);
-  // the fixed row and column
-  for (int r = top; r <= bottom; ++r)
-    for (int c = left; c <= right; ++c)
-      if ((r == 0) != (c == 0)) makeHeaderItem(r, c)->setForeground(foreBrush_);
+  // the fixed row and column (the headings heard of once)
+  if (top == 0 || left == 0) {
+    {
+      const QSignalBlocker quiet(model());
+      for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+          if ((r == 0) != (c == 0)) makeHeaderItem(r, c)->setForeground(foreBrush_);
+    }
+    if (top == 0 && right >= 1) emit model()->headerDataChanged(Qt::Horizontal, qMax(left, 1) - 1, right - 1);
+    if (left == 0 && bottom >= 1) emit model()->headerDataChanged(Qt::Vertical, qMax(top, 1) - 1, bottom - 1);
+  }
   const int firstRow = qMax(top, 1), firstCol = qMax(left, 1);
   if (firstRow > bottom || firstCol > right) return;
   {
