@@ -18,12 +18,19 @@ CodeIndex codeIndex = emptyIndex();
 constexpr int kFirstHanZiEntry = 1000;
 constexpr char16_t kFirstHanZi = 0x4E00;
 
+// The characters of the ideograph range, entry 1000 on: each entry's text is its character
+// here, shown without a copy of its own.
+constexpr auto kHanZi = [] {
+  std::array<char16_t, kGbkHanZiCount - kFirstHanZiEntry> chars{};
+  for (std::size_t i = 0; i < chars.size(); ++i) chars[i] = static_cast<char16_t>(kFirstHanZi + i);
+  return chars;
+}();
+
 // Entries first..last of the ideograph range, in ascending order.
 void fillHanZi(int first, int last) {
-  for (int entry = first; entry <= last; ++entry) {
-    table[static_cast<std::size_t>(entry)] =
-        QString(QChar(static_cast<char16_t>(kFirstHanZi + (entry - kFirstHanZiEntry))));
-  }
+  for (int entry = first; entry <= last; ++entry)
+    table[static_cast<std::size_t>(entry)] = QString::fromRawData(
+        reinterpret_cast<const QChar*>(&kHanZi[static_cast<std::size_t>(entry - kFirstHanZiEntry)]), 1);
 }
 
 void buildIndex() {

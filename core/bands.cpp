@@ -44,6 +44,13 @@ QString wholeMHz(std::int32_t units) {
   return QString::number(mhz).rightJustified(3, u'0');
 }
 
+// Limit k (0..3) into the image as 8 BCD digits, least significant pair first.
+void putLimit(int k, std::int32_t units) {
+  modChMem::SeparateFreChar(QString::number(units).rightJustified(8, u'0'));
+  for (int b = 0; b < 4; ++b)
+    gbytIicDat.at(static_cast<std::size_t>(kBandAddress + 4 * k + 3 - b)) = gbytFreBcd[static_cast<std::size_t>(b)];
+}
+
 void setFallback(ChMemView& view) {
   for (int k = 0; k < 4; ++k) view.FreBand(k).setText(kBandFallback[static_cast<std::size_t>(k)]);
 }
@@ -80,6 +87,11 @@ void ShowFreRange() {
   gintFreRangeBusy = 0;
 }
 
+void PutBand1(std::int32_t low, std::int32_t high) {
+  putLimit(2, low);
+  putLimit(3, high);
+}
+
 void FreBandSol(int k) {
   ChMemView* view = nullptr;
   const bool ok = modShowErr::Trap(QStringLiteral("modChMem->FreBandSol"), [&] {
@@ -111,12 +123,7 @@ void FreBandSol(int k) {
     for (int i = 0; i < 4; ++i) view->FreBand(i).setText(mhzText(f[static_cast<std::size_t>(i)]));
     std::array<std::int32_t, 4> limit{};
     for (int i = 0; i < 4; ++i) limit[static_cast<std::size_t>(i)] = boxUnits(view->FreBand(i).Text());
-    for (int i = 0; i < 4; ++i) {
-      SeparateFreChar(QString::number(limit[static_cast<std::size_t>(i)]).rightJustified(8, u'0'));
-      for (int b = 0; b < 4; ++b)
-        gbytIicDat.at(static_cast<std::size_t>(kBandAddress + 4 * i + 3 - b)) =
-            gbytFreBcd[static_cast<std::size_t>(b)];
-    }
+    for (int i = 0; i < 4; ++i) putLimit(i, limit[static_cast<std::size_t>(i)]);
     glngFreMin0 = limit[0];
     glngFreMax0 = limit[1] - step;
     glngBandLow0 = limit[0];

@@ -37,6 +37,9 @@ int PresetOfBand(const QString& low, const QString& high);
 // Writes band 0 into the image, shows the image's limits in the boxes and selects the
 // matching preset.
 void ShowFreRange();
+// Puts band 1's limits (10 Hz units, on the raster) into the image as FreBandSol stores them;
+// the boxes, the limit values and the settings follow at the page's next refresh.
+void PutBand1(std::int32_t low, std::int32_t high);
 // Normalises the boxes after box k changed, keeps the changed band in order and stores the
 // limits in the image, the limit values and the settings file; sets the window's caption.
 void FreBandSol(int k);

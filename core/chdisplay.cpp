@@ -57,10 +57,14 @@ void ShowChTblGrid() {
   modShowErr::Trap(loc("ShowChTblGrid"), [] {
     IicDatToChInfo();
     platform::Grid& grid = chmem::view().ChGrid();
-    // each channel shown selects its frequency cells to colour them: the current cell moves
-    // once, to the last of them
-    const platform::CurrentCellHold hold(grid);
     const int rows = std::clamp<int>(gintChCnt, 0, kChannelCount);
+    // The current cell moves once, first (a cell being edited closes before the rows are
+    // shown), to the TX cell of the last channel shown.
+    for (int n = rows; n >= 1; --n)
+      if (row(n)[1] != -1) {
+        grid.select(n, 2);
+        break;
+      }
     for (int n = 1; n <= rows; ++n) {
       if (row(n)[1] == -1) {
         for (int c = 1; c <= gintChColCnt; ++c) grid.setTextMatrix(n, c, QString());
@@ -98,8 +102,7 @@ void RxFreShow(int channel) {
     platform::Grid& grid = chmem::view().ChGrid();
     const std::int32_t f = row(channel)[1];
     grid.setTextMatrix(channel, 1, FreText(f));
-    grid.select(channel, 1);
-    grid.setCellForeColor(FreColor(f, grid));
+    grid.setRangeForeColor(channel, 1, channel, 1, FreColor(f, grid));
   });
 }
 
@@ -107,13 +110,12 @@ void TxFreShow(int channel) {
   modShowErr::Trap(loc("TxFreShow"), [&] {
     platform::Grid& grid = chmem::view().ChGrid();
     const std::int32_t f = row(channel)[2];
-    grid.select(channel, 2);
     if (f == -1) {
       grid.setTextMatrix(channel, 2, QString());
       return;
     }
     grid.setTextMatrix(channel, 2, FreText(f));
-    grid.setCellForeColor(FreColor(f, grid));
+    grid.setRangeForeColor(channel, 2, channel, 2, FreColor(f, grid));
   });
 }
 

@@ -24,7 +24,8 @@ namespace modChMem {
 
 // Bands, channel rows and every option control, from the image.
 void SoftDisplay();
-// Decodes the image into the table and shows rows 1..gintChCnt.
+// Decodes the image into the table and shows rows 1..gintChCnt; the current cell moves once,
+// to the TX cell of the last channel shown (it stays when no channel is shown).
 void ShowChTblGrid();
 void ChParaShow(int channel);   // option columns and the name
 void RxFreShow(int channel);    // column 1 and its colour

@@ -295,45 +295,59 @@ std::int32_t ModifyTxRxFre(const QString& text) {
   return result;
 }
 
+namespace {
+
+// Empties one channel in the table and the image: no frequencies, tones or name, an erased
+// record and name slot.
+void emptyChannel(int channel) {
+  auto& r = row(channel);
+  r[0] = 1;
+  r[1] = kNoFrequency;
+  r[2] = kNoFrequency;
+  // The emptied row also forgets its tones and name, so the next encoding cannot bring
+  // them back into the record.
+  auto& tones = gstrChCtdcs.at(static_cast<std::size_t>(channel));
+  tones[0].clear();
+  tones[1].clear();
+  auto& name = gbytChName.at(static_cast<std::size_t>(channel));
+  for (int i = 0; i < 5; ++i) name[static_cast<std::size_t>(i)] = 0xFF;
+  for (int i = 0; i < kChRecordSize; ++i) imageByte(chRecordAddress(channel) + i) = 0xFF;
+  for (int i = 0; i < kChNameSlot; ++i) imageByte(chNameAddress(channel) + i) = 0xFF;
+}
+
+// Shows channels first..last emptied: the grid's rows among them lose their texts and take
+// the colour of emptied cells (DefColor), the current cell moving once, first, to the last
+// cell of the last of them; the tone combo is hidden.
+void showEmptied(int first, int last) {
+  ChMemView& view = chmem::view();
+  last = std::min<int>(last, gintChCnt);
+  if (first <= last && gintChColCnt >= 1) {
+    platform::Grid& grid = view.ChGrid();
+    // (first, so that a cell being edited closes before its row is emptied)
+    grid.select(last, gintChColCnt);
+    for (int n = first; n <= last; ++n)
+      for (int c = 1; c <= gintChColCnt; ++c) grid.setTextMatrix(n, c, QString());
+    grid.setRangeForeColor(first, 1, last, gintChColCnt, CellColor(gstrDefColor, grid));
+  }
+  view.GridChCtdcs().Hide();
+}
+
+}  // namespace
+
 void DelOneChannel(int channel) {
   modShowErr::Trap(loc("DelOneChannel"), [&] {
-    auto& r = row(channel);
-    r[0] = 1;
-    r[1] = kNoFrequency;
-    r[2] = kNoFrequency;
-    // The emptied row also forgets its tones and name, so the next encoding cannot bring
-    // them back into the record.
-    auto& tones = gstrChCtdcs.at(static_cast<std::size_t>(channel));
-    tones[0].clear();
-    tones[1].clear();
-    auto& name = gbytChName.at(static_cast<std::size_t>(channel));
-    for (int i = 0; i < 5; ++i) name[static_cast<std::size_t>(i)] = 0xFF;
-    for (int i = 0; i < kChRecordSize; ++i) imageByte(chRecordAddress(channel) + i) = 0xFF;
-    for (int i = 0; i < kChNameSlot; ++i) imageByte(chNameAddress(channel) + i) = 0xFF;
-    ChMemView& view = chmem::view();
-    if (channel <= gintChCnt) {
-      platform::Grid& grid = view.ChGrid();
-      const QColor color = CellColor(gstrDefColor, grid);
-      for (int c = 1; c <= gintChColCnt; ++c) {
-        grid.select(channel, c);
-        grid.setTextMatrix(channel, c, QString());
-        grid.setCellForeColor(color);
-      }
-    }
-    view.GridChCtdcs().Hide();
+    emptyChannel(channel);
+    showEmptied(channel, channel);
   });
 }
 
 void InitChTable(std::int16_t flagA, std::int16_t flagB) {
   modShowErr::Trap(loc("InitChTable"), [&] {
-    // each channel emptied selects its cells to colour them: the current cell moves once, to
-    // the last of them
-    std::optional<platform::CurrentCellHold> hold;
-    if (chmem::hasView()) hold.emplace(chmem::view().ChGrid());
-    if (flagA == -1)
-      for (int n = 1; n <= 128; ++n) DelOneChannel(n);
-    if (flagB == -1)
-      for (int n = 129; n <= 256; ++n) DelOneChannel(n);
+    const int first = flagA == -1 ? 1 : 129;
+    const int last = flagB == -1 ? 256 : 128;
+    if (first > last) return;
+    for (int n = first; n <= last; ++n) emptyChannel(n);
+    showEmptied(first, last);
   });
 }
 

@@ -64,7 +64,10 @@ void SeparateFreChar(const QString& text);
 // A frequency (text of 10 Hz units) rounded to the 2.5 kHz raster, halves to the even step.
 std::int32_t ModifyTxRxFre(const QString& text);
 
-// Empties one channel in the table, the image and the grid; empties channel groups.
+// Empties one channel in the table, the image and the grid; empties channel groups (flagA -1:
+// channels 1..128, flagB -1: 129..256). The grid's rows of the channels emptied lose their
+// texts and take the colour of emptied cells (gstrDefColor), and the current cell moves once,
+// to the last cell of the last of them.
 void DelOneChannel(int channel);
 void InitChTable(std::int16_t flagA, std::int16_t flagB);
 

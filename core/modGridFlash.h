@@ -1,8 +1,8 @@
 #pragma once
 // The service window's Flash grid, as the rest of the program sees it: code that changed a range
 // of the memory image tells the grid here, and the alignment window's timer asks for the
-// marking of the bytes changed since its last scan. Until the service window takes the notices
-// over (it sets the handlers when it loads), they do nothing.
+// marking of the bytes changed since its last scan. The service window takes the notices over
+// at start-up (it sets the handlers); until then they do nothing.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -30,7 +30,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -266,10 +265,13 @@ void frmChMem::ChInfoModel() {
     cboFrequency->Clear();
     for (const BandPreset& p : kBandPresets) cboFrequency->AddItem(QLatin1String(p.text));
     cboFrequency->AddItem(softFace(373));
-    // the start-up's band fills the image for the first time: nothing to ask about
-    startingBand_ = true;
-    const auto started = qScopeGuard([this] { startingBand_ = false; });
-    cboFrequency->setListIndex(12);
+    // The start-up's band, preset 12, fills the image for the first time, as choosing it
+    // would, without a question: the list shows it, band 1 goes into the image, and the
+    // template's refresh stores and shows the band once.
+    showBand(kStartingBandPreset);
+    const BandPreset& p = kBandPresets.at(kStartingBandPreset);
+    modChMem::PutBand1(p.lowMHz * 100000, p.highMHz * 100000);
+    loadTemplate();
   });
 }
 
@@ -304,7 +306,7 @@ void frmChMem::cboFrequency_Click() {
     }
     // The template replaces the channels and options: asked first, as New asks. No keeps the
     // band, the image and the current file, and the list shows the band held again.
-    if (!startingBand_ && !askBeforeReplacing()) {
+    if (!askBeforeReplacing()) {
       showHeldBand();
       return;
     }
@@ -314,20 +316,26 @@ void frmChMem::cboFrequency_Click() {
     txtFreBand[3]->setText(QString::number(high / 100000));
     modChMem::FreBandSol(2);
     modChMem::FreBandSol(3);
-    // The image now holds the template, as after New: a save must not go to the file the
-    // channels came from. (A template that cannot be read is reported and leaves the data.)
-    if (modTemplate::NewFileSol()) {
-      gstrDatFile = gstrUntitledFile;
-      emit DataFileChanged();
-    }
+    loadTemplate();
   });
 }
 
-void frmChMem::showHeldBand() {
+void frmChMem::loadTemplate() {
+  // The image now holds the template, as after New: a save must not go to the file the
+  // channels came from. (A template that cannot be read is reported and leaves the data.)
+  if (modTemplate::NewFileSol()) {
+    gstrDatFile = gstrUntitledFile;
+    emit DataFileChanged();
+  }
+}
+
+void frmChMem::showBand(int preset) {
   gintFreRangeBusy = -1;
-  cboFrequency->setListIndex(modChMem::PresetOfBand(txtFreBand[2]->Text(), txtFreBand[3]->Text()));
+  cboFrequency->setListIndex(preset);
   gintFreRangeBusy = 0;
 }
+
+void frmChMem::showHeldBand() { showBand(modChMem::PresetOfBand(txtFreBand[2]->Text(), txtFreBand[3]->Text())); }
 
 void frmChMem::optFreBand_Click(int index) {
   platform::FlexGrid& grid = *vsfgGridCh;

@@ -191,9 +191,13 @@ class frmChMem : public QWidget, public platform::Form<frmChMem>, public ChMemVi
 
  private:
   void Form_Resize();
-  // Selects the band preset of the band that boxes 2 and 3 hold, without its handler.
+  // The list shows a preset, or the preset of the band that boxes 2 and 3 hold, without its
+  // handler.
+  void showBand(int preset);
   void showHeldBand();
-  bool startingBand_ = false;  // ChInfoModel chooses the start-up's band
+  // The template over the image (New's reload), then the untitled file is the current one.
+  void loadTemplate();
+  static constexpr int kStartingBandPreset = 12;  // 400 - 520 MHz
 
  private:
   QGroupBox* frame(int index, QWidget* page);

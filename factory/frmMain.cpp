@@ -138,13 +138,9 @@ frmMain::frmMain()
   tmrAutoWr->setInterval(1500);
   connect(tmrAutoWr, &QTimer::timeout, this, [this] { tmrAutoWr_Timer(); });
   connect(chkStopCom, &QCheckBox::toggled, this, [](bool ticked) { modCommun::SetStopBoxTicked(ticked); });
-  followLink();
 }
 
 frmMain::~frmMain() {
-  modGridFlash::SetHexLoadedHandler({});
-  modGridFlash::SetIicDatToFlashGridHandler({});
-  modGridFlash::SetIicDatChangeHandler({});
   platform::disconnectControls(*this);  // an open cell editor reports its edit while Qt takes the window down
 }
 
@@ -165,11 +161,6 @@ QWidget* frmMain::buildDataTabs() {
   connect(vsfgGridFlash, &memorygrid::View::AfterEdit, this, &frmMain::vsfgGridFlash_AfterEdit);
   connect(vsfgGridInRam, &memorygrid::View::AfterEdit, this, &frmMain::vsfgGridInRam_AfterEdit);
   connect(vsfgGridExtRam, &memorygrid::View::AfterEdit, this, &frmMain::vsfgGridExtRam_AfterEdit);
-  modGridFlash::SetIicDatToFlashGridHandler([this](std::int32_t first, std::int32_t last) {
-    IicDatToFlashGrid(first, last);
-    return 0;
-  });
-  modGridFlash::SetIicDatChangeHandler([this](const std::vector<int>& changed) { ShowIicDatChange(changed); });
   return sstabData;
 }
 
@@ -355,40 +346,46 @@ QWidget* frmMain::buildControlTab() {
   return page;
 }
 
-void frmMain::Form_Load() {
-  modShowErr::Trap(QStringLiteral("frmMain->Form_Load"), [this] {
-    gintTmOn = modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("Tm"), QStringLiteral("0"), 9, gstrDefFile) == 1
-                   ? -1
-                   : 0;
-    // The port test and the line rate belong to the start-up, the first load of the run (no
-    // port tested yet); a later load shows the port and rate in use and changes neither.
-    const bool startUp =
-        std::all_of(gintComPortState.begin(), gintComPortState.end(), [](std::int16_t s) { return s == 0; });
-    if (startUp) {
-      // The configured port, or the first one that opens.
-      const std::int32_t configured =
-          modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("1"), 9, gstrDefFile);
-      modToolCom::TestComPort(configured);
-      gintComPort = static_cast<std::int16_t>(configured < 1 || configured > 16 ? 1 : configured);
-      if (gintComPortState.at(static_cast<std::size_t>(gintComPort)) == -1) modToolCom::AutoSelComPort();
-      // 9600 baud, no parity, 8 data bits, 2 stop bits.
-      gintOpenComErr = -1;
-      cboComBps->setCurrentIndex(6);
-      modToolCom::SetComBps(cboComBps->currentIndex());
-    } else {
-      const QString rate = modToolCom::ComPort().Settings().section(u',', 0, 0);
-      const auto it = std::find_if(modToolCom::kComBpsList.begin(), modToolCom::kComBpsList.end(),
-                                   [&rate](const char* r) { return rate == QLatin1String(r); });
-      const QSignalBlocker quiet(cboComBps);
-      cboComBps->setCurrentIndex(it == modToolCom::kComBpsList.end() ? -1
-                                                                      : static_cast<int>(it - modToolCom::kComBpsList.begin()));
-    }
-    cmdPort->setText(QStringLiteral("端口 %1").arg(gintComPort));
+void frmMain::readFactoryDisplayFlag() {
+  gintTmOn = modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("Tm"), QStringLiteral("0"), 9, gstrDefFile) == 1
+                 ? -1
+                 : 0;
+}
+
+void frmMain::StartLink() {
+  modShowErr::Trap(QStringLiteral("frmMain->Form_Load"), [] {
+    readFactoryDisplayFlag();
+    // The configured port, or the first one that opens.
+    const std::int32_t configured =
+        modMain::ReadIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("1"), 9, gstrDefFile);
+    modToolCom::TestComPort(configured);
+    gintComPort = static_cast<std::int16_t>(configured < 1 || configured > 16 ? 1 : configured);
+    if (gintComPortState.at(static_cast<std::size_t>(gintComPort)) == -1) modToolCom::AutoSelComPort();
+    // 9600 baud, no parity, 8 data bits, 2 stop bits.
+    gintOpenComErr = -1;
+    modToolCom::SetComBps(6);
     modEncode::InitFlashCodeTbl();
     modCommun::InitComCode();
     // The limits of the HEX loads.
     glngFlashLastAddr = 0xFFFF;
     glngSoftLastAddr = 0xC7FF;
+  });
+  FollowLink();
+}
+
+void frmMain::Form_Load() {
+  modShowErr::Trap(QStringLiteral("frmMain->Form_Load"), [this] {
+    readFactoryDisplayFlag();
+    // The port and the line rate in use (the start-up tested the one and chose the other).
+    const QString rate = modToolCom::ComPort().Settings().section(u',', 0, 0);
+    const auto it = std::find_if(modToolCom::kComBpsList.begin(), modToolCom::kComBpsList.end(),
+                                 [&rate](const char* r) { return rate == QLatin1String(r); });
+    {
+      const QSignalBlocker quiet(cboComBps);
+      cboComBps->setCurrentIndex(it == modToolCom::kComBpsList.end() ? -1
+                                                                      : static_cast<int>(it - modToolCom::kComBpsList.begin()));
+    }
+    cmdPort->setText(QStringLiteral("端口 %1").arg(gintComPort));
     // The RAM buttons always have a range to move.
     fillRamRangeLists();
   });
@@ -564,31 +561,62 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- what the link does
 
-void frmMain::followLink() {
+void frmMain::FollowLink(bool follow) {
+  static QList<QMetaObject::Connection> connections;
+  for (const QMetaObject::Connection& c : connections) QObject::disconnect(c);
+  connections.clear();
+  modGridFlash::SetHexLoadedHandler({});
+  modGridFlash::SetIicDatToFlashGridHandler({});
+  modGridFlash::SetIicDatChangeHandler({});
+  if (!follow) return;
   LinkEvents& link = linkEvents();
-  connect(&link, &LinkEvents::transferStarted, this, &frmMain::transferStarted);
-  connect(&link, &LinkEvents::transferEnded, this, &frmMain::transferEnded);
-  connect(&link, &LinkEvents::attemptStarted, this, &frmMain::attemptStarted);
-  connect(&link, &LinkEvents::pageStarted, this, &frmMain::pageStarted);
-  connect(&link, &LinkEvents::pageDone, this, &frmMain::pageDone);
-  connect(&link, &LinkEvents::ramDone, this, &frmMain::ramDone);
-  connect(&link, &LinkEvents::flashPagesChosen, this, [this](const modCommun::PageSet& pages) {
-    for (int p = 0; p < kPageCount; ++p)
-      chkFlashPage.at(static_cast<std::size_t>(p))->setChecked(pages.test(static_cast<std::size_t>(p)));
+  // What changes the window loads it (again, after the user closed it).
+  connections << QObject::connect(&link, &LinkEvents::transferStarted, &link, [](TransferKind kind) { get().transferStarted(kind); })
+              << QObject::connect(&link, &LinkEvents::transferEnded, &link,
+                                  [](TransferKind kind, bool ok) { get().transferEnded(kind, ok); })
+              << QObject::connect(&link, &LinkEvents::attemptStarted, &link, [](TransferKind kind) { get().attemptStarted(kind); })
+              << QObject::connect(&link, &LinkEvents::pageStarted, &link,
+                                  [](TransferKind kind, int page) { get().pageStarted(kind, page); })
+              << QObject::connect(&link, &LinkEvents::pageDone, &link, [](TransferKind kind, int page) { get().pageDone(kind, page); })
+              << QObject::connect(&link, &LinkEvents::ramDone, &link,
+                                  [](TransferKind kind, int first, int last) { get().ramDone(kind, first, last); })
+              << QObject::connect(&link, &LinkEvents::flashPagesChosen, &link,
+                                  [](const modCommun::PageSet& pages) { get().tickPages(pages); })
+              << QObject::connect(&link, &LinkEvents::imageRestored, &link, [](int first, int last) { get().imageRestored(first, last); })
+              << QObject::connect(&link, &LinkEvents::comStatus, &link, [](const QString& text) { get().lblComStatus->setText(text); })
+              << QObject::connect(&link, &LinkEvents::lineSettings, &link,
+                                  [](const QString& settings) { get().lblBpsDat->setText(settings); })
+              << QObject::connect(&link, &LinkEvents::stopBox, &link, [](bool visible, bool ticked) { get().showStopBox(visible, ticked); });
+  modGridFlash::SetIicDatChangeHandler([](const std::vector<int>& changed) { get().ShowIicDatChange(changed); });
+  // What a window loaded later shows as it is then reaches a loaded window only.
+  connections << QObject::connect(&link, &LinkEvents::comBpsChosen, &link,
+                                  [](int index) {
+                                    if (frmMain* w = ifLoaded()) w->cboComBps->setCurrentIndex(index);
+                                  })
+              << QObject::connect(&link, &LinkEvents::comPortStored, &link, [](int port) {
+                   if (frmMain* w = ifLoaded()) w->cmdPort->setText(QStringLiteral("端口 %1").arg(port));
+                 });
+  modGridFlash::SetIicDatToFlashGridHandler([](std::int32_t first, std::int32_t last) {
+    if (frmMain* w = ifLoaded()) w->IicDatToFlashGrid(first, last);
+    return 0;
   });
-  connect(&link, &LinkEvents::imageRestored, this, [this](int first, int last) {
-    if (chkSoftShowGrid->isChecked()) modGridFlash::IicDatToFlashGrid(first, last);
+  modGridFlash::SetHexLoadedHandler([](std::int32_t last) {
+    if (frmMain* w = ifLoaded()) w->hexLoaded(last);
   });
-  connect(&link, &LinkEvents::comStatus, lblComStatus, &QLabel::setText);
-  connect(&link, &LinkEvents::lineSettings, lblBpsDat, &QLabel::setText);
-  connect(&link, &LinkEvents::stopBox, this, [this](bool visible, bool ticked) {
-    chkStopCom->setChecked(ticked);
-    chkStopCom->setVisible(visible);
-  });
-  connect(&link, &LinkEvents::comBpsChosen, cboComBps, &QComboBox::setCurrentIndex);
-  connect(&link, &LinkEvents::comPortStored, this,
-          [this](int port) { cmdPort->setText(QStringLiteral("端口 %1").arg(port)); });
-  modGridFlash::SetHexLoadedHandler([this](std::int32_t last) { hexLoaded(last); });
+}
+
+void frmMain::tickPages(const modCommun::PageSet& pages) {
+  for (int p = 0; p < kPageCount; ++p)
+    chkFlashPage.at(static_cast<std::size_t>(p))->setChecked(pages.test(static_cast<std::size_t>(p)));
+}
+
+void frmMain::imageRestored(int first, int last) {
+  if (chkSoftShowGrid->isChecked()) modGridFlash::IicDatToFlashGrid(first, last);
+}
+
+void frmMain::showStopBox(bool visible, bool ticked) {
+  chkStopCom->setChecked(ticked);
+  chkStopCom->setVisible(visible);
 }
 
 QPushButton* frmMain::buttonOf(TransferKind kind) const {

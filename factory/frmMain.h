@@ -4,7 +4,8 @@
 // pages and RAM ranges between the radio and the images (the control tabs on the right). It
 // shows what every link step does (LinkEvents): page boxes painted, buttons disabled while
 // their transfer runs, the status, the port settings, the stop box and the grids' colours.
-// Loaded (hidden) at start-up; shown only to factory staff.
+// Loaded (hidden) when first needed: its first opening, the first transfer, the first change
+// marking; shown only to factory staff.
 #include "link/linkevents.h"
 #include "platform/form.h"
 
@@ -35,7 +36,21 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
  public:
   frmMain();
   ~frmMain() override;
+  // The window's own part of its load: the factory display flag (key Tm of [Config]), the
+  // port and line rate in use, the RAM range lists.
   void Form_Load();
+
+  // The service window's part of the start-up, which needs no window: the factory display
+  // flag, the port of [Config] tested (or the first port that opens, stored), 9600 baud with
+  // ",n,8,2", the link's tables and the limits of the HEX loads; then FollowLink.
+  static void StartLink();
+  // What the link, the Flash grid's notices and the HEX load tell the service window, shown or
+  // not. What changes what the window shows loads it first: a transfer's steps, attempts,
+  // pages and RAM ranges, the pages chosen, the status texts, the line settings, the stop box,
+  // the change marking. The line rate and the port chosen, a Flash grid refresh and a HEX load
+  // reach a loaded window only: a window loaded later shows the image, the rate and the port
+  // as they are then. follow false: the window follows nothing more.
+  static void FollowLink(bool follow = true);
 
   // The window the service window belongs to (the start-up sets the main window before the
   // first load): the service window stays in front of it, has no task-bar entry of its own and
@@ -185,7 +200,11 @@ class frmMain : public QWidget, public platform::Form<frmMain> {
   QWidget* buildControlTab();
   QWidget* buildDataTabs();
   void cellTipHint(memorygrid::View* grid, int row, int col);
-  void followLink();
+  // Form_Load's and StartLink's factory display flag.
+  static void readFactoryDisplayFlag();
+  void tickPages(const modCommun::PageSet& pages);
+  void imageRestored(int first, int last);
+  void showStopBox(bool visible, bool ticked);
   void transferStarted(modCommun::TransferKind kind);
   void transferEnded(modCommun::TransferKind kind, bool ok);
   void attemptStarted(modCommun::TransferKind kind);

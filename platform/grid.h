@@ -32,12 +32,8 @@ class Grid {
   virtual void select(int row, int col) = 0;
   virtual int Row() const = 0;
   virtual int Col() const = 0;
-  // Holding the current cell, for code that selects cell after cell to colour them: until the
-  // matching release, a grid may only note the cells selected (Row, Col and setCellForeColor
-  // follow the note) and move its current cell once, at the release, to the cell selected
-  // last. Holds nest. A grid that moves at once meets this too.
-  virtual void holdCurrentCell(bool hold) { (void)hold; }
-  // Text colour of the current cell, and of a rectangle of cells.
+  // Text colour of the current cell, and of a rectangle of cells (code that colours many cells
+  // colours them by rectangle and moves the current cell once, if at all).
   virtual void setCellForeColor(const QColor& color) = 0;
   virtual QColor CellForeColor(int row, int col) const = 0;
   virtual void setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) = 0;
@@ -61,18 +57,6 @@ class Grid {
   virtual QColor BackColorSel() const = 0;
   virtual void setBackColorSel(const QColor& color) = 0;
   virtual void setBackColorAlternate(const QColor& color) = 0;
-};
-
-// Holds a grid's current cell for the scope (see Grid::holdCurrentCell).
-class CurrentCellHold {
- public:
-  explicit CurrentCellHold(Grid& grid) : grid_(grid) { grid_.holdCurrentCell(true); }
-  ~CurrentCellHold() { grid_.holdCurrentCell(false); }
-  CurrentCellHold(const CurrentCellHold&) = delete;
-  CurrentCellHold& operator=(const CurrentCellHold&) = delete;
-
- private:
-  Grid& grid_;
 };
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +9,9 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace platform::ini {
 namespace {
@@ -20,6 +22,31 @@ struct Line {
   QString value;  // key value, trimmed
 };
 
+// What one status call tells about a file: which file it is and when and how it last
+// changed. A file replaced (a new file renamed over it), written in place or given another
+// size has another stamp.
+struct Stamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  timespec changed{};
+  bool operator==(const Stamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size &&
+           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// The stamp of path, or none when nothing can be found there; regular tells whether it is a
+// regular file.
+std::optional<Stamp> stampOf(const QString& path, bool* regular) {
+  struct stat st{};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  *regular = S_ISREG(st.st_mode);
+  return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
 struct ParsedFile {
   // The lines exactly as in the file, each with its own line end (the last one may have
   // none). A write replaces or inserts whole lines and keeps the bytes of every other line,
@@ -27,8 +54,7 @@ struct ParsedFile {
   QList<QByteArray> raw;
   QList<Line> lines;  // what each line means, read as UTF-8
   QByteArray eol = "\n";  // the line end of lines the writer adds
-  QDateTime modified;
-  qint64 size = -1;
+  Stamp stamp;  // the file's when it was read or written
   // first section of each name -> (first key of each name -> value)
   QHash<QString, QHash<QString, QString>> lookup;
 };
@@ -91,32 +117,34 @@ void refuse(const QString& path, const QString& why) {
   gRefused.insert(path);
 }
 
-// The parsed file, read again when it changed on disk. nullptr when there is no file, or when
-// it cannot be read (not a regular file, no access), which is logged.
+// The parsed file, read again when it changed on disk: each read asks for the file's status
+// once and parses the file only when its stamp is not the one kept. nullptr when there is no
+// file, or when it cannot be read (not a regular file, no access), which is logged.
 const ParsedFile* load(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) {
+  bool regular = false;
+  const std::optional<Stamp> stamp = stampOf(path, &regular);
+  if (!stamp) {
     gCache.remove(path);
     return nullptr;
   }
-  if (files::isNonRegular(path)) {
+  if (!regular) {
     gCache.remove(path);
     refuse(path, path + QStringLiteral(": not a regular file"));
     return nullptr;
   }
   auto it = gCache.find(path);
-  if (it != gCache.end() && it->modified == info.lastModified() && it->size == info.size())
-    return &*it;
+  if (it != gCache.end() && it->stamp == *stamp) return &*it;
   QByteArray content;
   files::Refusal refusal;
   if (!files::readWhole(path, content, &refusal)) {
+    gCache.remove(path);
     refuse(path, files::describe(path, refusal));
     return nullptr;
   }
   gRefused.remove(path);
   ParsedFile pf = parseBytes(content);
-  pf.modified = info.lastModified();
-  pf.size = info.size();
+  // (a file changed between the status and the read is read again at the next read)
+  pf.stamp = *stamp;
   return &*gCache.insert(path, std::move(pf));
 }
 
@@ -213,10 +241,21 @@ bool writeString(const QString& file, const QString& section, const QString& key
       break;
     }
   }
+  // The lines' meanings change with the lines, so that what was written is kept without
+  // reading it back.
+  const auto put = [&pf](qsizetype at, const QString& text, const QByteArray& end, bool replace) {
+    if (replace) {
+      pf.raw[at] = lineBytes(text, end);
+      pf.lines[at] = classify(text);
+    } else {
+      pf.raw.insert(at, lineBytes(text, end));
+      pf.lines.insert(at, classify(text));
+    }
+  };
   if (sectionAt < 0) {
     endLastLine();
-    pf.raw.append(lineBytes(u'[' + section.trimmed() + u']', pf.eol));
-    pf.raw.append(lineBytes(newLine, pf.eol));
+    put(pf.raw.size(), u'[' + section.trimmed() + u']', pf.eol, false);
+    put(pf.raw.size(), newLine, pf.eol, false);
   } else {
     qsizetype insertAt = sectionAt + 1;  // after the section's last non-blank line
     qsizetype keyAt = -1;
@@ -229,10 +268,10 @@ bool writeString(const QString& file, const QString& section, const QString& key
       if (!pf.raw[i].trimmed().isEmpty()) insertAt = i + 1;
     }
     if (keyAt >= 0) {
-      pf.raw[keyAt] = lineBytes(newLine, lineEnd(pf.raw[keyAt]));
+      put(keyAt, newLine, lineEnd(pf.raw[keyAt]), true);
     } else {
       if (insertAt == pf.raw.size()) endLastLine();
-      pf.raw.insert(insertAt, lineBytes(newLine, pf.eol));
+      put(insertAt, newLine, pf.eol, false);
     }
   }
 
@@ -242,7 +281,16 @@ bool writeString(const QString& file, const QString& section, const QString& key
   if (!files::saveWhole(file, pf.raw.join(), &failure,
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner))
     return fail(files::describe(file, failure));
-  gCache.remove(file);
+  // What was written is what the next read finds, unless the file changes meanwhile.
+  bool regular = false;
+  const std::optional<Stamp> stamp = stampOf(file, &regular);
+  if (!stamp || !regular) {
+    gCache.remove(file);
+    return true;
+  }
+  buildLookup(pf);
+  pf.stamp = *stamp;
+  gCache.insert(file, std::move(pf));
   return true;
 }
 

@@ -41,7 +41,7 @@ frmSplash::frmSplash()
   imgSplash = new QLabel(this);
   imgSplash->setGeometry(0, 0, client.width(), client.height());
   imgSplash->setAlignment(Qt::AlignCenter);
-  imgSplash->setPixmap(QPixmap::fromImage(pictures::SplashPicture(0)));
+  // (the built-in picture is drawn by the load, when the picture file cannot be read)
   tmrSoftInit = new QTimer(this);
   tmrSoftInit->setSingleShot(true);
   tmrSoftInit->setInterval(200);
@@ -95,6 +95,8 @@ void frmSplash::Form_Load() {
   if (!picture.isNull()) {
     imgSplash->setPixmap(QPixmap::fromImage(picture));
     pictureFile_ = file;
+  } else {
+    imgSplash->setPixmap(QPixmap::fromImage(pictures::SplashPicture(0)));
   }
 
   // 12, 13: topmost (built so), then the one-shot timer at 10 ms

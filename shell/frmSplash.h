@@ -21,7 +21,7 @@ class frmSplash : public QWidget, public platform::Form<frmSplash> {
 
   // True when the load ended the program (the first-run check): nothing is to be shown.
   bool EndsProgram() const { return endsProgram_; }
-  // The picture file that the load showed (empty when the built-in picture stayed).
+  // The picture file that the load showed (empty when it showed the built-in picture).
   QString PictureFile() const { return pictureFile_; }
 
   QLabel* imgSplash;

@@ -46,11 +46,12 @@ void mdifrmMain::SoftInit() {
         const int settingPort = modStartUp::ReadWholeNumber(kSetting, QStringLiteral("COM"), 1, 9);
         gintComPort = static_cast<std::int16_t>(settingPort);
 
-        // 2. the service window, hidden: the factory display flag, the port of section Config
-        //    (tested, or the first port that opens), the link's tables; the firmware the write
-        //    may install, chosen on the firmware page; the service window belongs to this one
+        // 2. the service window's start-up: the factory display flag, the port of section
+        //    Config (tested, or the first port that opens), the line rate, the link's tables;
+        //    the window itself, which belongs to this one, is loaded (hidden) when first
+        //    needed. The firmware the write may install, chosen on the firmware page.
         frmMain::SetOwner(this);
-        frmMain::get();
+        frmMain::StartLink();
         modFlashSoft::InitSoftVerList();
         modFlashSoft::OfferFirmwareChoice();
         // the factory pages' alignment display (before the template load runs it) and the

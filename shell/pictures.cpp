@@ -3,6 +3,8 @@
 #include "platform/widgets/fonts.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace pictures {
 namespace {
@@ -140,6 +143,68 @@ void drawPicture(QPainter& p, int n) {
   }
 }
 
+// An icon of square pixmaps in the sizes given, each drawn when it is first asked for: a window
+// system or a toolbar that never asks for a size never draws it. A drawn size is given as a set
+// of all the pixmaps gives it; any other request (another size, another mode or state) goes to
+// that whole set, made at the first such request.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  DrawnIconEngine(QList<int> sizes, std::function<QPixmap(int size)> draw)
+      : sizes_(std::move(sizes)), draw_(std::move(draw)), drawn_(sizes_.size()) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    // as a set of pixmaps paints: the pixmap for the rectangle's size in device pixels
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (drawnSize(size, mode, state) >= 0) return size;
+    return set().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    if (const qsizetype n = drawnSize(size, mode, state); n >= 0) {
+      QPixmap& drawn = drawn_[n];
+      if (drawn.isNull()) drawn = draw_(size.width());
+      return drawn;
+    }
+    return set().pixmap(scale > 1.0 ? size / scale : size, std::max<qreal>(scale, 1.0), mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> sizes;
+    if (mode == QIcon::Normal && state == QIcon::Off)
+      for (int size : sizes_) sizes << QSize(size, size);
+    return sizes;
+  }
+  QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+ private:
+  // The index of a size asked for as it is drawn, -1 for any other request.
+  qsizetype drawnSize(const QSize& size, QIcon::Mode mode, QIcon::State state) const {
+    if (mode != QIcon::Normal || state != QIcon::Off || size.width() != size.height()) return -1;
+    return sizes_.indexOf(size.width());
+  }
+  const QIcon& set() {
+    if (set_.isNull())
+      for (qsizetype n = 0; n < sizes_.size(); ++n)
+        set_.addPixmap(drawn_[n].isNull() ? draw_(sizes_[n]) : drawn_[n]);
+    return set_;
+  }
+
+  QList<int> sizes_;
+  std::function<QPixmap(int)> draw_;
+  QList<QPixmap> drawn_;
+  QIcon set_;
+};
+
+QIcon DrawnIcon(QList<int> sizes, std::function<QPixmap(int size)> draw) {
+  return QIcon(new DrawnIconEngine(std::move(sizes), std::move(draw)));
+}
+
 QPixmap pictureAt(int n, int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -153,9 +218,7 @@ QPixmap pictureAt(int n, int size) {
 }  // namespace
 
 QIcon ToolbarPicture(int n) {
-  QIcon icon;
-  for (int size : {16, 24, 32}) icon.addPixmap(pictureAt(n, size));
-  return icon;
+  return DrawnIcon({16, 24, 32}, [n](int size) { return pictureAt(n, size); });
 }
 
 QImage ProgramIconImage(int size) {
@@ -192,10 +255,7 @@ QImage ProgramIconImage(int size) {
 }
 
 QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-  return icon;
+  return DrawnIcon({16, 24, 32, 48, 64, 128, 256}, [](int size) { return QPixmap::fromImage(ProgramIconImage(size)); });
 }
 
 QImage SplashPicture(int language) {

@@ -1,5 +1,7 @@
 #include "platform/widgets/flexgrid.h"
 
+#include <QSignalBlocker>
+
 #include "platform/decimal.h"
 #include "platform/errortrap.h"
 #include "platform/units.h"
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -302,7 +305,7 @@ void FlexGrid::AddItem(const QString& firstCell, int row) {
   if (row < 1 || row > Rows())
     throw RuntimeError(QStringLiteral("grid row %1 cannot be added").arg(row));
   insertRow(row - 1);
-  makeHeaderItem(row, 0)->setText(firstCell);
+  setVerticalHeaderItem(row - 1, new QTableWidgetItem(firstCell));  // with its text, in one change
 }
 
 QTableWidgetItem* FlexGrid::headerItem(int row, int col) const {
@@ -352,7 +355,20 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
     return;
   }
-  if (row > 0 && col > 0 && text.isEmpty() && !item(row - 1, col - 1)) return;
+  if (row > 0 && col > 0) {
+    QTableWidgetItem* it = item(row - 1, col - 1);
+    // an empty text changes nothing in a cell without a text
+    if (text.isEmpty() && (!it || it->text().isEmpty())) return;
+    if (it) {
+      it->setText(text);
+    } else {
+      // a new cell goes into the grid with its text, in one change
+      it = newCell(col);
+      it->setText(text);
+      setItem(row - 1, col - 1, it);
+    }
+    return;
+  }
   cell(row, col)->setText(text);
 }
 
@@ -364,57 +380,21 @@ QString FlexGrid::displayText(int row, int col) const {
 void FlexGrid::select(int row, int col) {
   if (row < 1 || row >= Rows() || col < 1 || col >= Cols())
     throw RuntimeError(QStringLiteral("grid cell (%1, %2) cannot be selected").arg(row).arg(col));
-  if (holds_ > 0 && !isEditing()) {
-    heldRow_ = row;
-    heldCol_ = col;
-    return;
-  }
-  heldRow_ = heldCol_ = 0;
-  moveCurrentCell(row, col);
-}
-
-void FlexGrid::moveCurrentCell(int row, int col) {
   const bool scroll = hasAutoScroll();
   setAutoScroll(false);
   setCurrentCell(row - 1, col - 1);
   setAutoScroll(scroll);
 }
 
-void FlexGrid::holdCurrentCell(bool hold) {
-  if (hold) {
-    ++holds_;
-    return;
-  }
-  if (holds_ == 0 || --holds_ > 0) return;
-  const int row = std::exchange(heldRow_, 0);
-  const int col = std::exchange(heldCol_, 0);
-  // (rows or columns taken away meanwhile leave the current cell where it is)
-  if (row >= 1 && row < Rows() && col >= 1 && col < Cols()) moveCurrentCell(row, col);
-}
-
-int FlexGrid::Row() const { return heldRow_ > 0 ? heldRow_ : currentRow() + 1; }
+int FlexGrid::Row() const { return currentRow() + 1; }
 
 void FlexGrid::ShowRow(int row) {
   if (row >= 1 && row < Rows() && Cols() > 1) scrollTo(model()->index(row - 1, 0));
 }
 
-int FlexGrid::Col() const { return heldCol_ > 0 ? heldCol_ : currentColumn() + 1; }
+int FlexGrid::Col() const { return currentColumn() + 1; }
 
-void FlexGrid::setCellForeColor(const QColor& color) {
-  const int row = Row(), col = Col();
-  // cells given one colour share one brush
-  if (foreBrush_.color() != color || foreBrush_.style() != Qt::SolidPattern) foreBrush_ = QBrush(color);
-  if (row > 0 && col > 0 && row < Rows() && col < Cols() && !item(row - 1, col - 1)) {
-    // a new cell goes into the grid with its colour and no text, in one change (a later
-    // empty text then changes nothing)
-    QTableWidgetItem* it = newCell(col);
-    it->setText(QString());
-    it->setForeground(foreBrush_);
-    setItem(row - 1, col - 1, it);
-    return;
-  }
-  cell(row, col)->setForeground(foreBrush_);
-}
+void FlexGrid::setCellForeColor(const QColor& color) { setRangeForeColor(Row(), Col(), Row(), Col(), color); }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
   checkCell(row, col);
@@ -427,9 +407,45 @@ QColor FlexGrid::CellForeColor(int row, int col) const {
 void FlexGrid::setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) {
   checkCell(row1, col1);
   checkCell(row2, col2);
-  for (int r = qMin(row1, row2); r <= qMax(row1, row2); ++r)
-    for (int c = qMin(col1, col2); c <= qMax(col1, col2); ++c)
-      if (!(r == 0 && c == 0)) cell(r, c)->setForeground(color);
+  const int top = qMin(row1, row2), bottom = qMax(row1, row2);
+  const int left = qMin(col1, col2), right = qMax(col1, col2);
+  // cells given one colour share one brush
+  if (foreBrush_.color() != color || foreBrush_.style() != Qt::SolidPattern) foreBrush_ = QBrush(color);
+  // the fixed row and column (the headings heard of once)
+  if (top == 0 || left == 0) {
+    {
+      const QSignalBlocker quiet(model());
+      for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+          if ((r == 0) != (c == 0)) makeHeaderItem(r, c)->setForeground(foreBrush_);
+    }
+    if (top == 0 && right >= 1) emit model()->headerDataChanged(Qt::Horizontal, qMax(left, 1) - 1, right - 1);
+    if (left == 0 && bottom >= 1) emit model()->headerDataChanged(Qt::Vertical, qMax(top, 1) - 1, bottom - 1);
+  }
+  const int firstRow = qMax(top, 1), firstCol = qMax(left, 1);
+  if (firstRow > bottom || firstCol > right) return;
+  {
+    // The data cells change quietly, and the views hear of the rectangle once.
+    const QSignalBlocker quiet(model());
+    QHash<int, QTableWidgetItem*> made;  // a new cell of each column, with its colour and no
+                                         // text (a later empty text then changes nothing)
+    for (int c = firstCol; c <= right; ++c) {
+      QTableWidgetItem* it = newCell(c);
+      it->setText(QString());
+      it->setForeground(foreBrush_);
+      made.insert(c, it);
+    }
+    for (int r = firstRow; r <= bottom; ++r)
+      for (int c = firstCol; c <= right; ++c) {
+        if (QTableWidgetItem* it = item(r - 1, c - 1))
+          it->setForeground(foreBrush_);
+        else
+          setItem(r - 1, c - 1, made.value(c)->clone());
+      }
+    qDeleteAll(made);
+  }
+  emit model()->dataChanged(model()->index(firstRow - 1, firstCol - 1), model()->index(bottom - 1, right - 1),
+                            {Qt::DisplayRole, Qt::ForegroundRole});
 }
 
 void FlexGrid::setColAlignmentCentre(int col) {
@@ -669,7 +685,7 @@ void FlexGrid::doubleClickAt(const QPoint& pos) {
 }
 
 QRect FlexGrid::CellRect() const {
-  return visualRect(heldRow_ > 0 ? model()->index(heldRow_ - 1, heldCol_ - 1) : currentIndex());
+  return visualRect(currentIndex());
 }
 
 QRect FlexGrid::CellRect(int row, int col) const {

@@ -41,10 +41,6 @@ class FlexGrid : public QTableWidget, public Grid {
   void select(int row, int col) override;
   int Row() const override;
   int Col() const override;
-  // While held, select() notes the cell and the grid's current cell moves once, at the last
-  // release; a select while a cell is being edited moves at once, so the editor closes as it
-  // would. CellRect() follows the note too.
-  void holdCurrentCell(bool hold) override;
   void setCellForeColor(const QColor& color) override;
   QColor CellForeColor(int row, int col) const override;
   void setRangeForeColor(int row1, int col1, int row2, int col2, const QColor& color) override;
@@ -180,14 +176,9 @@ class FlexGrid : public QTableWidget, public Grid {
   int headingTwips_ = 0;
   QHash<int, int> rowTwips_;
   QPointer<QWidget> openEditor_;  // the editor made last
-  // The current cell held (holdCurrentCell): the count of holds and the cell noted, 0 none.
-  int holds_ = 0;
-  int heldRow_ = 0;
-  int heldCol_ = 0;
-  void moveCurrentCell(int row, int col);
   // A new data cell of the column (its alignment), not yet in the grid.
   QTableWidgetItem* newCell(int col) const;
-  QBrush foreBrush_;  // the text colour setCellForeColor gave last
+  QBrush foreBrush_;  // the text colour given last
 };
 
 }  // namespace platform

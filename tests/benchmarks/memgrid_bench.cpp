@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= 16; ++n)  // no port test touches a real device
     modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("Device%1").arg(n),
                          folder.path(QStringLiteral("none-%1").arg(n)), gstrDefFile);
+  frmMain::StartLink();  // the start-up's part: the window follows the Flash grid's notices
   frmMain& w = frmMain::get();
   w.show();
   QApplication::processEvents();
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
               channels.first, channels.second);
   std::printf("First change-marking scan, every byte changed: median %.3f ms, %.3f ms with the repaint (target < 100 ms)\n",
               marking.first, marking.second);
+  frmMain::FollowLink(false);
   frmMain::unload();
   return 0;
 }

@@ -4,12 +4,15 @@
 // start it starts a bare Qt main window with an MDI area holding one maximised table, the same
 // way, so the figures show how far the program's start is from what Qt itself needs.
 //
-//   startup_benchmark [runs]            (default 7)
+//   startup_benchmark [runs]            (default 15)
 //   startup_benchmark --prepare <folder>  (a program folder to profile "--once <folder>" in)
 //
-// Each run starts this program again with "--once" (the real start-up) and "--bare" (the bare
-// window); that process prints the monotonic clock at the moment its main window is shown, and
-// its peak resident memory. On a busy machine the minimum is the figure to compare.
+// Each run starts this program again with "--bare" (the bare window), then with "--once" (the
+// real start-up), so the two alternate; that process prints the monotonic clock at the moment
+// its main window is shown, and its peak resident memory. On a busy machine the minimum is the
+// figure to compare. Under callgrind ("valgrind --tool=callgrind startup_benchmark --once
+// <folder>", or "--bare") the counts are dumped when the main window is shown, so the first
+// dump holds the start alone.
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "shell/frmSplash.h"
@@ -29,6 +32,10 @@
 
 #include <sys/resource.h>
 #include <time.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +58,9 @@ int reportWhenShown(const std::function<bool()>& shownNow) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (!shownNow()) return;
     const long long shown = monotonicNs();
+#ifdef CALLGRIND_DUMP_STATS_AT
+    CALLGRIND_DUMP_STATS_AT("main window shown");
+#endif
     poll.stop();
     // let the first paint happen, then report
     QTimer::singleShot(50, [shown] {
@@ -165,7 +175,7 @@ int main(int argc, char** argv) {
   }
 
   QCoreApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
+  const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
   const QString built = QCoreApplication::applicationDirPath();
 
   std::vector<double> startMs, peakMb, bareStartMs;
@@ -187,7 +197,7 @@ int main(int argc, char** argv) {
               minimum(startMs), median(startMs), *std::max_element(startMs.begin(), startMs.end()));
   std::printf("bare Qt main window with an MDI area: minimum %.1f ms, median %.1f ms\n", minimum(bareStartMs),
               median(bareStartMs));
-  std::printf("ratio to the bare window: minimum %.2f, median %.2f (target at most 2.5)\n",
+  std::printf("ratio to the bare window: minimum %.2f, median %.2f (target at most 2.0)\n",
               minimum(startMs) / minimum(bareStartMs), median(startMs) / median(bareStartMs));
   std::printf("peak memory: median %.1f MB, worst %.1f MB (target under 100 MB)\n",
               median(peakMb), *std::max_element(peakMb.begin(), peakMb.end()));

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -235,37 +236,98 @@ TEST_F(ChannelPage, EmptyingAllChannelsAtOnceLeavesWhatEmptyingEachLeaves) {
   EXPECT_EQ(window.grid.Col(), gintChColCnt);
 }
 
-TEST_F(ChannelPage, AHeldGridNotesTheCellsSelectedAndMovesAtTheLastRelease) {
+// Emptying one channel, emptying all, showing all: every cell gets the text and colour its own
+// rule gives it (an emptied cell no text and the colour of DefColor; a shown frequency its text
+// and band colour; every other cell stays), and the current cell moves once, to the cell the
+// operation ends on, where Row(), Col() and CellRect() find it as the grid's current index does.
+TEST_F(ChannelPage, ChannelsEmptiedOrShownColourTheirCellsAndMoveTheCurrentCellOnce) {
   platform::FlexGrid& g = window.grid;
-  g.select(2, 2);
-  QSignalSpy moves(&g, &QTableWidget::currentCellChanged);
-  {
-    const platform::CurrentCellHold outer(g);
-    g.select(4, 3);
-    EXPECT_EQ(g.Row(), 4);
-    EXPECT_EQ(g.Col(), 3);
-    g.setCellForeColor(QColor(255, 0, 0));  // the cell noted
-    {
-      const platform::CurrentCellHold inner(g);
-      g.select(6, 5);
+  g.resize(800, 400);
+  const QColor green(0, 128, 0), emptiedColour(255, 0, 0);
+  const QColor band1 = modChMem::FreColor(45000000, g);
+  struct Cell {
+    QString text;
+    QColor colour;
+    bool operator==(const Cell&) const = default;
+  };
+  const auto cells = [&g] {
+    std::vector<Cell> all;
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int c = 1; c < g.Cols(); ++c) all.push_back({g.TextMatrix(r, c), g.CellForeColor(r, c)});
+    return all;
+  };
+  const auto at = [&g](std::vector<Cell>& all, int r, int c) -> Cell& {
+    return all.at(static_cast<std::size_t>((r - 1) * (g.Cols() - 1) + c - 1));
+  };
+  // channels 7 and 200 with RX and TX, 129 with RX only; a green block over some of them; a
+  // current cell elsewhere
+  const auto start = [&] {
+    gstrDefColor = QStringLiteral("255");
+    gbytIicDat.fill(0xFF);
+    for (int n : {7, 129, 200}) {
+      putBcd(chRecordAddress(n), 45000000);
+      if (n != 129) putBcd(chRecordAddress(n) + 4, 45012500);
     }
-    EXPECT_EQ(moves.count(), 0);
-    EXPECT_EQ(g.currentRow(), 1);  // the grid's own current cell: still (2, 2)
-  }
-  EXPECT_EQ(moves.count(), 1);
-  EXPECT_EQ(g.Row(), 6);
-  EXPECT_EQ(g.Col(), 5);
-  EXPECT_EQ(g.CellForeColor(4, 3), QColor(255, 0, 0));
-  EXPECT_EQ(g.CellForeColor(6, 5), g.ForeColor());
-  // rows taken away meanwhile: the current cell stays where the grid has it
-  {
-    const platform::CurrentCellHold hold(g);
-    g.select(16, 1);
-    g.setRows(10);
-  }
-  EXPECT_EQ(g.Row(), 6);
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(r, c, QStringLiteral("x"));
+    g.setRangeForeColor(5, 1, 130, 4, green);
+    g.select(3, 3);
+  };
+  QSignalSpy moves(&g, &QTableWidget::currentCellChanged);
+  // each cell as expected; the current cell moved once, to (row, col), where the grid's current
+  // index has it
+  const auto check = [&](const char* what, const std::vector<Cell>& shown, const std::vector<Cell>& expected,
+                         int row, int col) {
+    EXPECT_TRUE(shown == expected) << what;
+    EXPECT_EQ(moves.count(), 1) << what;
+    EXPECT_EQ(g.Row(), row) << what;
+    EXPECT_EQ(g.Col(), col) << what;
+    EXPECT_EQ(g.Row(), g.currentIndex().row() + 1) << what;
+    EXPECT_EQ(g.Col(), g.currentIndex().column() + 1) << what;
+    EXPECT_EQ(g.CellRect(), g.visualRect(g.currentIndex())) << what;
+    moves.clear();
+  };
 
-  // A cell being edited closes at the first select, as without the hold: its text is taken.
+  // one channel
+  start();
+  std::vector<Cell> expected = cells();
+  for (int c = 1; c <= gintChColCnt; ++c) at(expected, 7, c) = {QString(), emptiedColour};
+  moves.clear();
+  modChMem::DelOneChannel(7);
+  check("one channel", cells(), expected, 7, gintChColCnt);
+
+  // all channels
+  start();
+  expected = cells();
+  for (int r = 1; r <= 256; ++r)
+    for (int c = 1; c <= gintChColCnt; ++c) at(expected, r, c) = {QString(), emptiedColour};
+  moves.clear();
+  modChMem::InitChTable(-1, -1);
+  check("all channels", cells(), expected, 256, gintChColCnt);
+
+  // showing all channels: the rows of empty channels lose their texts, the used ones show
+  // their frequencies in the band's colour (a missing TX shows no text and keeps its colour)
+  start();
+  expected = cells();
+  for (int r = 1; r <= 256; ++r)
+    for (int c = 1; c <= gintChColCnt; ++c) at(expected, r, c).text.clear();
+  for (int n : {7, 129, 200}) {
+    at(expected, n, 1) = {QStringLiteral("450"), band1};
+    if (n != 129) at(expected, n, 2) = {QStringLiteral("450.125"), band1};
+  }
+  moves.clear();
+  modChMem::ShowChTblGrid();
+  std::vector<Cell> shown = cells();
+  // (the tone, option and name columns of used channels show their own texts)
+  for (int n : {7, 129, 200})
+    for (int c = 3; c <= gintChColCnt; ++c) at(shown, n, c).text.clear();
+  check("showing all channels", shown, expected, 200, 2);
+}
+
+// A cell being edited closes before the channels are emptied: what was typed is taken, then
+// emptied with its row.
+TEST_F(ChannelPage, ACellBeingEditedClosesBeforeItsRowIsEmptied) {
+  platform::FlexGrid& g = window.grid;
   g.setEditable(true);
   g.show();
   g.select(1, 1);
@@ -274,15 +336,12 @@ TEST_F(ChannelPage, AHeldGridNotesTheCellsSelectedAndMovesAtTheLastRelease) {
   auto* editor = g.viewport()->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   editor->setText(QStringLiteral("450"));
-  {
-    const platform::CurrentCellHold hold(g);
-    g.select(3, 1);
-    EXPECT_FALSE(g.isEditing());
-    EXPECT_EQ(g.currentRow(), 2);
-    g.select(5, 1);
-  }
-  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("450"));
-  EXPECT_EQ(g.Row(), 5);
+  QSignalSpy edits(&g, &platform::FlexGrid::AfterEdit);
+  modChMem::InitChTable(-1, -1);
+  EXPECT_FALSE(g.isEditing());
+  EXPECT_EQ(edits.count(), 1);
+  EXPECT_TRUE(g.TextMatrix(1, 1).isEmpty());
+  EXPECT_EQ(g.Row(), 256);
 }
 
 // The image a decode followed by an encode must give, worked out record by record from the

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class BandPresetTest : public ChannelWindowTest {
@@ -89,6 +92,84 @@ TEST_F(BandPresetTest, EachPresetStoresItsBandAndLoadsTheTemplate) {
     ++index;
   }
   EXPECT_EQ(fileChanged.count(), 14);
+}
+
+// What the channel page holds after a band was chosen: the image, the grid's texts and
+// colours, the band boxes, the list, the caption, the band limits, the settings file and the
+// current file.
+struct PageState {
+  IicImage image{};
+  QStringList cells;
+  QStringList boxes;
+  int preset = -1;
+  QString caption;
+  std::vector<std::int32_t> limits;
+  QByteArray settings;
+  QString datFile;
+  // What differs from another state, by name.
+  QStringList differences(const PageState& o) const {
+    QStringList names;
+    if (image != o.image) names << QStringLiteral("image");
+    if (cells != o.cells) names << QStringLiteral("grid");
+    if (boxes != o.boxes) names << QStringLiteral("band boxes");
+    if (preset != o.preset) names << QStringLiteral("list");
+    if (caption != o.caption) names << QStringLiteral("caption");
+    if (limits != o.limits) names << QStringLiteral("limits");
+    if (settings != o.settings) names << QStringLiteral("settings");
+    if (datFile != o.datFile) names << QStringLiteral("file");
+    return names;
+  }
+};
+
+PageState pageState(const frmChMem& w) {
+  PageState s;
+  s.image = gbytIicDat;
+  const platform::FlexGrid& g = *w.vsfgGridCh;
+  for (int r = 1; r < g.Rows(); ++r)
+    for (int c = 1; c < g.Cols(); ++c) s.cells << g.TextMatrix(r, c) + u' ' + g.CellForeColor(r, c).name();
+  for (const platform::TextBox* box : w.txtFreBand) s.boxes << box->text();
+  s.preset = w.cboFrequency->currentIndex();
+  s.caption = w.windowTitle();
+  s.limits = {glngFreMin0, glngFreMax0, glngBandLow0, glngBandHigh0, glngFreMin1, glngFreMax1, glngBandLow1, glngBandHigh1};
+  s.settings = testing_support::readFile(gstrDefFile);
+  s.datFile = gstrDatFile;
+  return s;
+}
+
+// The start-up's band is preset 12 with the template, as choosing preset 12 gives it, without
+// a question; a start whose settings hold that band already leaves the settings file alone.
+TEST_F(BandPresetTest, TheStartUpsBandIsWhatChoosingPreset12Gives) {
+  const PageState started = pageState(*w);
+  EXPECT_EQ(started.preset, 12);
+  EXPECT_EQ(started.caption, QStringLiteral("400 - 520 MHz"));
+  EXPECT_EQ(started.datFile, gstrUntitledFile);
+
+  // another preset, then preset 12 chosen (Yes to New's questions)
+  testing_support::clearAnswers();
+  testing_support::answerMessageBox(QMessageBox::Yes);
+  testing_support::answerMessageBox(QMessageBox::Yes);
+  w->cboFrequency->setCurrentIndex(5);
+  ASSERT_NE(pageState(*w).differences(started), QStringList());
+  w->cboFrequency->setCurrentIndex(12);
+  ASSERT_EQ(testing_support::answeredMessages(), (QStringList{softFace(74), softFace(74)}));
+  EXPECT_EQ(pageState(*w).differences(started), QStringList());
+
+  // the next start, over a radio's channels in that band: no question, the same page, the
+  // settings file not written
+  openedFile(400, 520);
+  // (a second name for the file as it is: a write puts a new file in its place)
+  const QString kept = folder.path(QStringLiteral("settings.kept"));
+  ASSERT_EQ(::link(QFile::encodeName(gstrDefFile).constData(), QFile::encodeName(kept).constData()), 0);
+  testing_support::clearAnswers();
+  QSignalSpy fileChanged(w, &frmChMem::DataFileChanged);
+  w->InitChMem();
+  EXPECT_TRUE(testing_support::answeredMessages().isEmpty());
+  EXPECT_EQ(fileChanged.count(), 1);
+  EXPECT_EQ(pageState(*w).differences(started), QStringList());
+  struct stat before{}, after{};
+  ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &before), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(gstrDefFile).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the settings file was written again";
 }
 
 enum class Leave { Ok, Cancel, CloseBox };

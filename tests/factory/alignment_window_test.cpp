@@ -13,10 +13,12 @@
 #include "factory/frmAdjMore.h"
 #include "factory/frmInputCode.h"
 #include "factory/frmMain.h"
+#include "factory/memorygrid.h"
 #include "factory/frmVitualKey.h"
 #include "firmware/frmFlashSoft.h"
 #include "firmware/modFlashSoft.h"
 #include "link/linkvalues.h"
+#include "link/modCommun.h"
 #include "link/protocol.h"
 #include "link/transfer.h"
 #include "link/wholeradio.h"
@@ -44,6 +46,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -81,8 +84,9 @@ class AlignmentWindow : public ::testing::Test {
     modSoftFace::InitSoftFaceStr();
     gvarSoftVerList.clear();
     gstrSoftSpecial.clear();
-    // as the start-up leaves them: the service window, the firmware table and page
-    frmMain::get();
+    // as the start-up leaves them: the link (the service window follows it, loaded when
+    // first needed), the firmware table and page
+    frmMain::StartLink();
     modFlashSoft::InitSoftVerList();
     modFlashSoft::OfferFirmwareChoice();
     radio.setFlash(0, randomBytes(kImageSize));
@@ -94,6 +98,7 @@ class AlignmentWindow : public ::testing::Test {
     frmAdjMore::unload();
     frmFlashSoft::unload();
     frmAdjMode::unload();
+    frmMain::FollowLink(false);
     frmMain::unload();
     modWholeRadio::SetFirmwareChoice(nullptr);
     modAdjMode::SetAdjDatToFaceHandler({});
@@ -782,7 +787,7 @@ TEST_F(AlignmentWindow, TheFlashRefreshMarksTheBytesChangedSinceItsLastTick) {
   platform::ManualClock clock;
   std::vector<std::vector<int>> marked;
   frmAdjMode& w = frmAdjMode::get();
-  frmMain::get();  // the service window sets its own marking when made
+  // (the marking is recorded instead of shown)
   modGridFlash::SetIicDatChangeHandler([&](const std::vector<int>& changed) { marked.push_back(changed); });
   const auto shadow = modGridFlash::gbytIicDatShow;
   gbytIicDat.fill(0);
@@ -804,6 +809,103 @@ TEST_F(AlignmentWindow, TheFlashRefreshMarksTheBytesChangedSinceItsLastTick) {
   EXPECT_EQ(marked.size(), 1u);
   modGridFlash::SetIicDatChangeHandler(nullptr);
   modGridFlash::gbytIicDatShow = shadow;
+}
+
+}  // namespace
+
+namespace {
+
+// What the service window shows: its page boxes, buttons, texts, stop box, line rate and port,
+// and the texts, colours and current cell of its three memory grids.
+QStringList serviceView() {
+  frmMain& s = frmMain::get();
+  QStringList view;
+  for (QCheckBox* box : s.chkFlashPage)
+    view << QStringLiteral("page %1 %2 %3 %4")
+                .arg(box->text())
+                .arg(box->isChecked())
+                .arg(box->isEnabled())
+                .arg(box->palette().color(box->backgroundRole()).name());
+  for (QPushButton* b : {s.cmdWriteFlash, s.cmdReadFlash, s.cmdWrInRam, s.cmdRdInRam, s.cmdWrExtRam, s.cmdRdExtRam})
+    view << QStringLiteral("button %1 %2").arg(b->text()).arg(b->isEnabled());
+  view << s.lblComStatus->text() << s.lblBpsDat->text() << s.txtWrRightCnt->text() << s.cmdPort->text()
+       << s.cboComBps->currentText() << s.txtAddrNote->toPlainText() << s.lblFileName->text()
+       << QStringLiteral("stop box %1 %2").arg(!s.chkStopCom->isHidden()).arg(s.chkStopCom->isChecked());
+  for (int n = 1; n <= 3; ++n) {
+    const memorygrid::View* grid = s.memoryGrid(n);
+    view << QStringLiteral("grid %1 at %2,%3").arg(n).arg(grid->Row()).arg(grid->Col());
+    for (int a = 0; a < grid->grid().size(); ++a)
+      view << QStringLiteral("%1:%2 %3").arg(n).arg(a).arg(grid->grid().text(a)) +
+                  memorygrid::inkColor(grid->grid().ink(a)).name();
+  }
+  return view;
+}
+
+// The service window loaded when first needed shows what it shows when loaded at the start:
+// after the alignment window's read and write and two RAM reads (the first event loads it),
+// after a transfer whose port does not open (its status text loads it), and after marking
+// scans alone (the first scan loads it).
+TEST_F(AlignmentWindow, TheServiceWindowLoadedWhenFirstNeededShowsWhatItWouldHaveShown) {
+  const struct {
+    const char* what;
+    std::function<void()> run;
+  } cases[] = {
+      {"transfers",
+       [] {
+         frmAdjMode& w = frmAdjMode::get();
+         w.cmdRead_Click();
+         ASSERT_EQ(gintComErr, 0);
+         w.cmdWrite->setEnabled(true);
+         w.cmdWrite->click();
+         ASSERT_EQ(gintComErr, 0);
+         EXPECT_TRUE(modCommun::RunTransfer([] { modCommun::ComReadExtRam(0x10, 0x2F); }));
+         EXPECT_TRUE(modCommun::RunTransfer([] { modCommun::ComReadInRam(0x30, 0x3F); }));
+         gbytIicDat[0x1234] ^= 0xFF;
+         modGridFlash::ShowIicDatChange();
+       }},
+      {"a port that does not open",
+       [this] {
+         pointPort(folder, 1, folder.path(QStringLiteral("missing")));
+         EXPECT_TRUE(modCommun::RunTransfer([] { modCommun::ComReadExtRam(0x10, 0x2F); }));
+         EXPECT_NE(gintComErr, 0);
+         pointPorts(folder, radio.devicePath());
+       }},
+      {"marking",
+       [] {
+         gbytIicDat[0x0010] ^= 0xFF;
+         modGridFlash::ShowIicDatChange();
+         gbytIicDat[0xC805] ^= 0xFF;
+         gbytIicDat[0xFFFF] ^= 0xFF;
+         modGridFlash::ShowIicDatChange();
+       }},
+  };
+  // every run starts from the same radio and images
+  QByteArray flash;
+  for (int p = 0; p < kPageCount; ++p) flash += radio.page(p);
+  const IicImage image = gbytIicDat;
+  const auto restart = [&] {
+    frmAdjMode::unload();
+    frmMain::unload();
+    radio.setFlash(0, flash);
+    gbytIicDat = image;
+    gbytInRamDat.fill(0);
+    gbytExtRamDat.fill(0);
+    modGridFlash::gbytIicDatShow.fill(0);
+  };
+  for (const auto& c : cases) {
+    restart();
+    frmMain::get();  // loaded at the start, hidden
+    c.run();
+    const QStringList atStart = serviceView();
+    restart();
+    c.run();
+    ASSERT_TRUE(frmMain::loaded()) << c.what;
+    EXPECT_FALSE(frmMain::get().isVisible()) << c.what;
+    const QStringList whenNeeded = serviceView();
+    ASSERT_EQ(whenNeeded.size(), atStart.size()) << c.what;
+    for (qsizetype i = 0; i < atStart.size(); ++i)
+      ASSERT_EQ(whenNeeded[i], atStart[i]) << c.what << ", line " << i;
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class HexLoad : public ServiceWindow {
     testing_support::clearAnswers();
     modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("ProductionFolder"), folder.path(QStringLiteral("production")),
                          gstrDefFile);
-    w = &frmMain::get();
+    w = &startUp();
     w->show();
     gbytIicDat.fill(0x11);
   }

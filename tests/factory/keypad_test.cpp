@@ -43,10 +43,11 @@ class Keypad : public ::testing::Test {
     pointPorts(folder, radio.devicePath());
     gintLanguage = 3;
     modSoftFace::InitSoftFaceStr();
-    frmMain::get();  // the service window, whose status label shows the outcome
+    frmMain::StartLink();  // the service window follows the link: its status label shows the outcome
   }
   void TearDown() override {
     frmVitualKey::unload();
+    frmMain::FollowLink(false);
     frmMain::unload();
     testing_support::resetLinkValues();
   }

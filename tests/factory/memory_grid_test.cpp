@@ -58,7 +58,7 @@ class Grids : public ServiceWindow {
   frmMain* w = nullptr;
   void SetUp() override {
     ServiceWindow::SetUp();
-    w = &frmMain::get();
+    w = &startUp();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   }

@@ -38,6 +38,7 @@ class ServiceWindow : public ::testing::Test {
   }
   void TearDown() override {
     frmPartFill::unload();
+    frmMain::FollowLink(false);
     frmMain::unload();
     modGridFlash::SetIicDatToFlashGridHandler({});
     modAdjMode::SetAdjDatToFaceHandler({});
@@ -48,4 +49,10 @@ class ServiceWindow : public ::testing::Test {
   }
 
   void point(int n, const QString& device) { pointPort(folder, n, device); }
+  // The service window's start-up (its port, line rate and tables; the window follows the
+  // link), then the window itself.
+  static frmMain& startUp() {
+    frmMain::StartLink();
+    return frmMain::get();
+  }
 };

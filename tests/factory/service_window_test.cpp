@@ -23,7 +23,7 @@ namespace {
 
 TEST_F(ServiceWindow, LoadTakesTheConfiguredPortAtNineThousandSixHundredBaud) {
   modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("1"), gstrDefFile);
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   EXPECT_EQ(gintComPort, 1);
   EXPECT_EQ(gintComPortState.at(1), 1);
   EXPECT_EQ(w.cmdPort->text(), QStringLiteral("端口 1"));
@@ -41,7 +41,7 @@ TEST_F(ServiceWindow, AFailingConfiguredPortGivesWayToTheFirstThatOpens) {
   modMain::WriteIniDat(QStringLiteral("Config"), QStringLiteral("COM"), QStringLiteral("3"), gstrDefFile);
   point(1, QString());
   point(5, radio.devicePath());
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   EXPECT_EQ(gintComPort, 5);
   EXPECT_EQ(modMain::ReadIniText(QStringLiteral("Config"), QStringLiteral("COM"), QString(), 9, gstrDefFile),
             QStringLiteral("5"));
@@ -49,7 +49,7 @@ TEST_F(ServiceWindow, AFailingConfiguredPortGivesWayToTheFirstThatOpens) {
 }
 
 TEST_F(ServiceWindow, AnExchangeShowsItsStatusAndSettings) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.show();
   modCommun::ComProcSeq(gstrComTx.at(0) + gstrComRx.at(0) + QStringLiteral("EN"));
   EXPECT_EQ(gintComErr, 0);
@@ -62,7 +62,7 @@ TEST_F(ServiceWindow, AnExchangeShowsItsStatusAndSettings) {
 }
 
 TEST_F(ServiceWindow, RefusesToCloseWhileATransferRuns) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.show();
   gintComBusy = -1;
   EXPECT_FALSE(w.close());
@@ -74,7 +74,7 @@ TEST_F(ServiceWindow, RefusesToCloseWhileATransferRuns) {
 }
 
 TEST_F(ServiceWindow, ThePortButtonOpensThePortDialog) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.show();
   point(4, radio.devicePath());
   QTimer::singleShot(0, [] {
@@ -91,7 +91,7 @@ TEST_F(ServiceWindow, ThePortButtonOpensThePortDialog) {
 }
 
 TEST_F(ServiceWindow, PageButtonsMoveTheTickedPages) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.show();
   for (int i = 0; i < kPageSize; ++i) gbytIicDat.at(static_cast<std::size_t>(pageAddress(52) + i)) = static_cast<std::uint8_t>(i * 7);
   w.chkFlashPage[52]->setChecked(true);
@@ -129,7 +129,7 @@ TEST_F(ServiceWindow, PageButtonsMoveTheTickedPages) {
 }
 
 TEST_F(ServiceWindow, AutoWriteWritesAtOnceAndThenEveryInterval) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.show();
   w.txtWrInterval->setText(QStringLiteral("40"));
   w.chkFlashPage[50]->setChecked(true);
@@ -144,7 +144,7 @@ TEST_F(ServiceWindow, AutoWriteWritesAtOnceAndThenEveryInterval) {
 }
 
 TEST_F(ServiceWindow, AutoWriteNeverRunsATimerWithoutAUsableInterval) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.chkFlashPage[50]->setChecked(true);
   for (const char16_t* interval : {u"0", u"-5", u"abc", u"", u"40000"}) {
     w.chkAutoWr->setChecked(false);
@@ -168,7 +168,7 @@ TEST_F(ServiceWindow, AutoWriteNeverRunsATimerWithoutAUsableInterval) {
 }
 
 TEST_F(ServiceWindow, RamListsOfferTheAddressesAndKeepFirstBeforeLast) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   // Filled as the window loads, so the RAM buttons always have a range.
   EXPECT_EQ(w.cboWrInRamFir->count(), 208);
   EXPECT_EQ(w.cboRdInRamFir->currentText(), QStringLiteral("48 0x30"));
@@ -190,7 +190,7 @@ TEST_F(ServiceWindow, RamListsOfferTheAddressesAndKeepFirstBeforeLast) {
 }
 
 TEST_F(ServiceWindow, RamButtonsMoveTheChosenRangesBothWays) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.show();
   auto bytes = [](int n, int seed) {
     QByteArray b;
@@ -229,7 +229,7 @@ TEST_F(ServiceWindow, RamButtonsMoveTheChosenRangesBothWays) {
 }
 
 TEST_F(ServiceWindow, ALaterLoadKeepsTheRateAndPortInUse) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   modFlashSoft::InitSoftVerList();
   gvarSoftVerList(118, 2).clear();  // as the firmware page's forced version leaves it
   w.cboComBps->setCurrentIndex(8);  // 19200
@@ -247,7 +247,7 @@ TEST_F(ServiceWindow, ALaterLoadKeepsTheRateAndPortInUse) {
 }
 
 TEST_F(ServiceWindow, ATransferStartsTheRunningAutoWriteIntervalAgain) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   w.chkFlashPage[50]->setChecked(true);
   w.cmdWriteFlash->click();
   EXPECT_FALSE(w.tmrAutoWr->isActive());  // not running: left alone
@@ -267,7 +267,7 @@ class MemoryGrids : public ServiceWindow {
   QList<std::pair<int, int>> flashRefreshes;
   void SetUp() override {
     ServiceWindow::SetUp();
-    frmMain::get();
+    startUp();
     modGridFlash::SetIicDatToFlashGridHandler([this](std::int32_t first, std::int32_t last) {
       flashRefreshes.append({first, last});
       return 0;
@@ -280,7 +280,7 @@ class MemoryGrids : public ServiceWindow {
 };
 
 TEST_F(MemoryGrids, ColouringGoesByColumnGroup) {
-  frmMain& w = frmMain::get();
+  frmMain& w = startUp();
   const memorygrid::View* g = w.vsfgGridFlash;
   w.SetGridComColor(1, 1, 0x10, 16);
   for (int col = 0; col < 16; ++col) {
@@ -341,7 +341,7 @@ TEST_F(ServiceWindow, LooksRight) {
   for (int language = 1; language <= 3; ++language) {
     gintLanguage = static_cast<std::int16_t>(language);
     modSoftFace::InitSoftFaceStr();
-    frmMain& w = frmMain::get();
+    frmMain& w = startUp();
     for (int a = 0; a < 0x200; ++a) gbytIicDat[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(a * 13);
     w.show();
     w.GridFlashCellTipHint(2, 3);

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 
 using namespace platform::ini;
 using testing_support::readFile;
@@ -105,6 +109,35 @@ TEST_F(IniFile, ReadsSeeChangesMadeOnDisk) {
   EXPECT_EQ(get("S", "K"), QStringLiteral("1"));
   ASSERT_TRUE(writeString(file, "S", "K", "22"));
   EXPECT_EQ(get("S", "K"), QStringLiteral("22"));
+}
+
+// Another writer changes the file between two reads, with nothing forgotten in between: a
+// file of the same size put in its place, the same size written in place later on, another
+// size. Each follows a read and a write of this program, which keeps what it read and wrote.
+TEST_F(IniFile, ReadsSeeAChangeByAnotherWriterBetweenReads) {
+  const auto replaceByRename = [this](const QByteArray& bytes) {
+    const QString other = dir.filePath(QStringLiteral("other.tmp"));
+    return writeFile(other, bytes) && ::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()) == 0;
+  };
+  const auto writeInPlaceLater = [this](const QByteArray& bytes) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite) || f.write(bytes) != bytes.size()) return false;
+    f.close();
+    // a writer a second later: what the file system's clock shows, whatever its resolution
+    const timespec later[2] = {{0, UTIME_OMIT}, {QFileInfo(file).lastModified().toSecsSinceEpoch() + 1, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0) == 0;
+  };
+  put("[S]\nK=1\nL=1\n");
+  ASSERT_EQ(get("S", "K"), QStringLiteral("1"));
+  ASSERT_TRUE(replaceByRename("[S]\nK=2\nL=1\n"));
+  EXPECT_EQ(get("S", "K"), QStringLiteral("2")) << "replaced by a file of the same size";
+  ASSERT_TRUE(writeString(file, "S", "L", "5"));
+  EXPECT_EQ(get("S", "L"), QStringLiteral("5")) << "its own write";
+  ASSERT_TRUE(writeInPlaceLater("[S]\nK=3\nL=5\n"));
+  EXPECT_EQ(get("S", "K"), QStringLiteral("3")) << "written in place later, same size";
+  ASSERT_TRUE(writeFile(file, "[S]\nK=44\nL=5\n"));
+  EXPECT_EQ(get("S", "K"), QStringLiteral("44")) << "written in place, another size";
+  EXPECT_EQ(get("S", "L"), QStringLiteral("5"));
 }
 
 TEST_F(IniFile, AFailedWriteIsReported) {

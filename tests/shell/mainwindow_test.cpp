@@ -2,6 +2,7 @@
 #include "core/program.h"
 #include "shell/mdifrmMain.h"
 #include "shell/modSoftFace.h"
+#include "shell/pictures.h"
 #include "shell/shellvalues.h"
 #include "shell_fixture.h"
 
@@ -9,6 +10,7 @@
 #include "support/dialogs.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -102,6 +104,45 @@ TEST_F(Commands, ToolbarButtonsRunTheirKeys) {
   EXPECT_TRUE(w.tlbButtons[17]->isSeparator());
   EXPECT_TRUE(w.tlbButtons[12]->icon().isNull()) << "Print has no picture";
   EXPECT_FALSE(w.tlbButtons[7]->icon().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's icon draws a size when it is first asked for, and gives what the set of all
+// its drawn sizes gives: the same pixels for every size, mode and state, drawn sizes or not
+// (the toolbar's pictures are icons of the same kind).
+TEST(ProgramIcon, GivesWhatTheSetOfItsDrawnSizesGives) {
+  QIcon set;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) set.addPixmap(QPixmap::fromImage(pictures::ProgramIconImage(size)));
+  const QIcon icon = pictures::ProgramIcon();
+  const QIcon copy = icon;  // a copy answers the same
+  EXPECT_EQ(icon.availableSizes(), set.availableSizes());
+  EXPECT_EQ(icon.availableSizes(QIcon::Disabled), set.availableSizes(QIcon::Disabled));
+  for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+    for (QIcon::State state : {QIcon::Off, QIcon::On})
+      for (int size : {16, 20, 24, 32, 48, 64, 100, 128, 256, 300}) {
+        const QString what = QStringLiteral("size %1, mode %2, state %3").arg(size).arg(mode).arg(state);
+        EXPECT_EQ(icon.actualSize(QSize(size, size), mode, state), set.actualSize(QSize(size, size), mode, state))
+            << what.toStdString();
+        EXPECT_EQ(icon.pixmap(size, mode, state).toImage(), set.pixmap(size, mode, state).toImage()) << what.toStdString();
+        EXPECT_EQ(copy.pixmap(size, mode, state).toImage(), set.pixmap(size, mode, state).toImage()) << what.toStdString();
+        // painted into a rectangle of that size
+        QImage painted(size + 4, size + 4, QImage::Format_ARGB32_Premultiplied), expected = painted;
+        painted.fill(Qt::transparent);
+        expected.fill(Qt::transparent);
+        {
+          QPainter p(&painted), q(&expected);
+          icon.paint(&p, QRect(2, 2, size, size), Qt::AlignCenter, mode, state);
+          set.paint(&q, QRect(2, 2, size, size), Qt::AlignCenter, mode, state);
+        }
+        EXPECT_EQ(painted, expected) << what.toStdString();
+      }
+  // a wide rectangle
+  EXPECT_EQ(icon.pixmap(QSize(64, 32)).toImage(), set.pixmap(QSize(64, 32)).toImage());
+  // the toolbar's pictures are drawn the same way, in their three sizes
+  EXPECT_EQ(pictures::ToolbarPicture(4).availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
 }
 
 }  // namespace

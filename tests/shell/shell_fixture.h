@@ -42,6 +42,7 @@ inline void endProgram() {
   frmInputCode::unload();
   frmAdjMore::unload();
   frmAdjMode::unload();
+  frmMain::FollowLink(false);
   frmMain::unload();
   frmShowErr::unload();
   frmSplash::unload();

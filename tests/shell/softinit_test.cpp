@@ -67,13 +67,17 @@ TEST_P(StartUp, ShowsTheMainWindowWithTheTemplateInBandPreset12) {
   ASSERT_TRUE(frmCommun::loaded());
   EXPECT_FALSE(frmCommun::get().isVisible());
   EXPECT_FALSE(frmCommun::get().chkAutoUpdate->isChecked());
+  // the service window is loaded when first needed: the link's first status text loads it,
+  // hidden, belonging to the main window
+  EXPECT_FALSE(frmMain::loaded());
   emit linkEvents().comStatus(softFace(77));
   EXPECT_EQ(frmCommun::get().lblComStatus->text(), softFace(77));
-  for (std::uint8_t b : gbytNewRdWrCode) EXPECT_EQ(b, 0xFF);
-  // the service window, loaded hidden, belongs to the main window
   ASSERT_TRUE(frmMain::loaded());
   EXPECT_FALSE(frmMain::get().isVisible());
   EXPECT_EQ(frmMain::get().parentWidget(), &w);
+  EXPECT_EQ(frmMain::get().lblComStatus->text(), softFace(77));
+  EXPECT_EQ(frmMain::get().cboComBps->currentText(), QStringLiteral("9600"));
+  for (std::uint8_t b : gbytNewRdWrCode) EXPECT_EQ(b, 0xFF);
   testing_support::screenshot(w, QStringLiteral("started_%1").arg(language));
 }
 
@@ -172,7 +176,9 @@ namespace {
 TEST_F(StartTest, ProgramEndsWhenTheMainWindowClosesWithHiddenWindowsLoaded) {
   prepare(3);
   mdifrmMain& w = start();
+  emit linkEvents().comStatus(softFace(77));  // (loads the service window, hidden)
   ASSERT_TRUE(frmMain::loaded());
+  ASSERT_TRUE(frmCommun::loaded());
   testing_support::answerMessageBox(QMessageBox::Yes);
   QTimer::singleShot(50, &w, [&w] { w.close(); });
   // a guard against a program that never ends; it goes with the test, so it cannot end a
@@ -188,6 +194,7 @@ TEST_F(StartTest, ProgramEndsWhenTheMainWindowClosesWithHiddenWindowsLoaded) {
 TEST_F(StartTest, ExitIsRefusedWhileATransferRuns) {
   prepare(3);
   mdifrmMain& w = start();
+  emit linkEvents().comStatus(softFace(77));  // (loads the service window, hidden)
   gintComBusy = -1;
   testing_support::answerMessageBox(QMessageBox::Ok);
   w.close();
