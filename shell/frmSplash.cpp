@@ -46,6 +46,7 @@ frmSplash::frmSplash()
   tmrSoftInit->setSingleShot(true);
   tmrSoftInit->setInterval(200);
   connect(tmrSoftInit, &QTimer::timeout, this, [this] { tmrSoftInit_Timer(); });
+  imgSplash->installEventFilter(this);
   if (const QScreen* screen = QApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
@@ -103,6 +104,15 @@ void frmSplash::Form_Load() {
   tmrSoftInit->stop();
   tmrSoftInit->setInterval(10);
   tmrSoftInit->start();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+  // The timer waits for the window to be shown; once its picture is being painted, the tick
+  // comes on the next turn of the event loop, after the paint has reached the screen.
+  if (watched == imgSplash && event->type() == QEvent::Paint && tmrSoftInit->isActive() &&
+      tmrSoftInit->interval() > 0)
+    tmrSoftInit->start(0);
+  return QWidget::eventFilter(watched, event);
 }
 
 void frmSplash::GetSysLang() {

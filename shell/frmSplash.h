@@ -27,6 +27,11 @@ class frmSplash : public QWidget, public platform::Form<frmSplash> {
   QLabel* imgSplash;
   QTimer* tmrSoftInit;
 
+ protected:
+  // The first paint of the picture: the window is on the screen, so the second half of the
+  // start need not wait out the rest of the timer's 10 ms.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   bool endsProgram_ = false;
   // The language that the load takes when the key Language is missing: 2, or the system's

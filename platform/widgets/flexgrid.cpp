@@ -202,9 +202,28 @@ class FlexDelegate : public QStyledItemDelegate {
   FlexGrid* grid_;
 };
 
+// The heading row and the fixed column. The grid sets the heading row's height and the fixed
+// column's width itself, so a header whose depth is fixed needs no measure of its sections:
+// Qt's own size hint shapes the text of up to 200 of them each time it is asked (after every
+// change of font, texts or rows), and the table would only clip the result to the fixed size.
+class FlexHeader : public QHeaderView {
+ public:
+  FlexHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+    setSectionsClickable(true);  // as a table's own headers are
+  }
+
+  QSize sizeHint() const override {
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) return {minimumWidth(), 0};
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight()) return {0, minimumHeight()};
+    return QHeaderView::sizeHint();
+  }
+};
+
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setHorizontalHeader(new FlexHeader(Qt::Horizontal, this));
+  setVerticalHeader(new FlexHeader(Qt::Vertical, this));
   setItemDelegate(new FlexDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -166,6 +166,18 @@ TEST_F(ShellTest, SplashShowsThePictureOfTheLanguage) {
   testing_support::screenshot(splash, "splash_traditional");
 }
 
+TEST_F(ShellTest, TheSecondHalfOfTheStartFollowsTheFirstPaintOfThePicture) {
+  writeSettings("[Setting]\nFirRun=0\nLanguage=3\n");
+  frmSplash& splash = frmSplash::get();
+  ASSERT_TRUE(splash.tmrSoftInit->isActive());
+  EXPECT_EQ(splash.tmrSoftInit->interval(), 10) << "armed for 10 ms while the window is not yet shown";
+  splash.show();
+  splash.imgSplash->repaint();
+  EXPECT_TRUE(splash.tmrSoftInit->isActive());
+  EXPECT_EQ(splash.tmrSoftInit->interval(), 0) << "the window is on the screen: no need to wait longer";
+  splash.tmrSoftInit->stop();
+}
+
 TEST_F(ShellTest, MissingPictureKeepsTheBuiltInOne) {
   ASSERT_TRUE(folder.ship("Norvy_CHS_3.jpg"));
   writeSettings("[Setting]\nFirRun=0\nLanguage=2\n");
