@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QStringListModel>
 
 namespace {
 

@@ -353,7 +353,7 @@ void frmMain::readFactoryDisplayFlag() {
 }
 
 void frmMain::StartLink() {
-  modShowErr::Trap(QStringLiteral("frmMain->Form_Load"), [] {
+  modShowErr::Trap(QStringLiteral("frmMain->StartLink"), [] {
     readFactoryDisplayFlag();
     // The configured port, or the first one that opens.
     const std::int32_t configured =

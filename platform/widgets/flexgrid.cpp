@@ -25,6 +25,13 @@
 namespace platform {
 namespace {
 
+// The keys that open a list: F4, Alt+Down or Alt+Up.
+bool opensList(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return (event.key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+         ((event.key() == Qt::Key_Down || event.key() == Qt::Key_Up) && modifiers == Qt::AltModifier);
+}
+
 // The editor of a cell whose column offers a list, working as a spreadsheet's list cell: what
 // is typed searches the list (the first entry that begins with all that was typed since the
 // edit began, letter case aside; Backspace takes the last character back), and the arrow keys,
@@ -45,13 +52,12 @@ class ListEditor : public QComboBox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    if ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
-        ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::AltModifier)) {
+    if (opensList(*event)) {
       showPopup();
       return;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
     // (keys with Ctrl, Alt or Meta are no entry's; the grid may take them)
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
       event->ignore();
@@ -629,10 +635,9 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // F4 or Alt+Down on a cell: edit it as F2 would and, where it offers a list, open the list
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  if (state() != EditingState && ((event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
-                                  (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier))) {
+  // A key that opens a list, on a cell: edit it as F2 would and, where it offers a list, open
+  // the list
+  if (state() != EditingState && opensList(*event)) {
     event->accept();
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     keyPressEvent(&f2);
